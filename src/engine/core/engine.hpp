@@ -1,0 +1,104 @@
+#pragma once
+// The running program as components see it: time, the current scene, systems, requests to the
+// frame loop (scene loads, quitting), the diagnostic log, the screen and the platform.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/diagnostic_log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/system_set.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/type_info.hpp"
+
+namespace pf {
+
+// The platform codes the game tests: 8 and 11 are the phones.
+enum class PlatformCode : int { Desktop = 13, IPhone = 8, Android = 11 };
+
+// A scene load asked for by name or by build index; it takes effect at the end of the frame.
+struct SceneRequest {
+  std::string name;  // empty when by index
+  int index = -1;
+};
+
+// Makes objects from templates; the data layer installs one.
+class TemplateFactory : public System {
+ public:
+  // Creates an instance of the template at a world position and rotation; null when it cannot.
+  virtual Object* instantiate(Scene& scene, const std::string& template_name, const Vec3& position,
+                              const Quat& rotation) = 0;
+};
+
+class Engine {
+ public:
+  explicit Engine(const TypeRegistry& types) : types_(&types) {}
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const TypeRegistry& types() const { return *types_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  // Sets the time scale; the next frame's time uses it.
+  void set_time_scale(float scale) { time_.time_scale = scale < 0 ? 0 : scale; }
+
+  // The current scene (null before the first load).
+  Scene* scene() const { return scene_.get(); }
+  // Replaces the current scene (the old one's objects end first).
+  void set_scene(std::unique_ptr<Scene> scene);
+
+  // Asks for a scene load at the end of the frame; the last request of a frame wins.
+  void load_scene(std::string name) { request_ = SceneRequest{std::move(name), -1}; }
+  void load_scene(int build_index) { request_ = SceneRequest{{}, build_index}; }
+  std::optional<SceneRequest> take_scene_request();
+
+  // Asks the program to end after this frame.
+  void quit() { quit_ = true; }
+  bool quit_requested() const { return quit_; }
+
+  // Opens a web address with the platform's browser; kept for the dump.
+  void open_url(std::string url);
+  std::vector<std::string> take_opened_urls();
+
+  DiagnosticLog& log() { return log_; }
+  // The engine's systems: input, stored settings, audio, renderer, ...
+  SystemSet& systems() { return systems_; }
+
+  // The screen in pixels.
+  int screen_width() const { return screen_w_; }
+  int screen_height() const { return screen_h_; }
+  void set_screen_size(int w, int h) {
+    screen_w_ = w;
+    screen_h_ = h;
+  }
+  // The run-time platform code (8 iOS, 11 Android, 13 desktop).
+  int platform_code() const { return static_cast<int>(platform_); }
+  void set_platform(PlatformCode p) { platform_ = p; }
+  // True on the two phone platforms.
+  bool is_mobile() const { return platform_ == PlatformCode::IPhone || platform_ == PlatformCode::Android; }
+  // True when a window and GL draw the frames.
+  bool has_display() const { return has_display_; }
+  void set_has_display(bool d) { has_display_ = d; }
+
+  // Creates an instance of a template through the installed factory; null when there is none.
+  Object* instantiate(const std::string& template_name, const Vec3& position, const Quat& rotation);
+
+ private:
+  const TypeRegistry* types_;
+  Time time_;
+  SystemSet systems_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<SceneRequest> request_;
+  bool quit_ = false;
+  std::vector<std::string> urls_;
+  DiagnosticLog log_;
+  int screen_w_ = 720;
+  int screen_h_ = 1280;
+  PlatformCode platform_ = PlatformCode::Desktop;
+  bool has_display_ = false;
+};
+
+}  // namespace pf

@@ -1,0 +1,28 @@
+#include "engine/core/field_codec.hpp"
+
+namespace pf {
+
+Object* read_object_name(const Json& j, const FieldContext* ctx) {
+  if (j.is_null()) return nullptr;
+  if (!j.is_string()) field_type_error("an object name or path", j);
+  const auto name = j.get<std::string>();
+  if (name.empty()) return nullptr;
+  Object* o = ctx ? ctx->resolve_object(name) : nullptr;
+  if (!o) throw DataError("no object named \"" + name + "\"");
+  return o;
+}
+
+const char* asset_kind_name(AssetKind kind) {
+  switch (kind) {
+    case AssetKind::Texture: return "texture";
+    case AssetKind::Sound: return "sound";
+    case AssetKind::Material: return "material";
+    case AssetKind::Template: return "template";
+    case AssetKind::Clip: return "clip";
+    case AssetKind::Mesh: return "mesh";
+    case AssetKind::Font: return "font";
+  }
+  return "asset";
+}
+
+}  // namespace pf

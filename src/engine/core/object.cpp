@@ -1,0 +1,138 @@
+#include "engine/core/object.hpp"
+
+#include <algorithm>
+
+#include "engine/core/component.hpp"
+#include "engine/core/scene.hpp"
+
+namespace pf {
+
+Object* ObjectRef::get() const { return scene_ ? scene_->object_at(index_, generation_) : nullptr; }
+
+Component* component_at(Object* object, uint32_t slot) {
+  if (!object || slot >= object->components().size()) return nullptr;
+  return object->components()[slot].get();
+}
+
+Object::Object(Scene& scene, uint32_t index, uint32_t generation, std::string name)
+    : scene_(&scene), index_(index), generation_(generation), name_(std::move(name)) {}
+
+Object::~Object() = default;
+
+Engine& Object::engine() const { return scene_->engine(); }
+
+ObjectRef Object::ref() const { return ObjectRef(scene_, index_, generation_); }
+
+bool Object::active_in_hierarchy() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->active_self_) return false;
+  return true;
+}
+
+void Object::set_active(bool active) {
+  if (active_self_ == active) return;
+  const bool was = active_in_hierarchy();
+  active_self_ = active;
+  notify_activation(was);
+}
+
+// Tells the components of this subtree whose activity in the hierarchy changed.
+void Object::notify_activation(bool was_active) {
+  const bool now = active_in_hierarchy();
+  if (was_active == now) return;
+  if (now) {
+    scene_->awaken(*this);
+    return;
+  }
+  std::vector<Object*> stack{this};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (o != this && !o->active_self_) continue;  // was already inactive below
+    for (auto& c : o->components_)
+      if (c->created_) c->on_disable();
+    for (auto* child : o->children_) stack.push_back(child);
+  }
+}
+
+void Object::set_parent(Object* parent) {
+  if (parent == parent_ || parent == this) return;
+  const Vec3 p = position();
+  const Quat q = rotation();
+  auto& from = parent_ ? parent_->children_ : scene_->roots_;
+  std::erase(from, this);
+  parent_ = parent;
+  (parent_ ? parent_->children_ : scene_->roots_).push_back(this);
+  set_position(p);
+  set_rotation(q);
+}
+
+Object* Object::find_child(std::string_view path) const {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (auto* child : children_) {
+    if (child->name_ != head) continue;
+    if (slash == std::string_view::npos) return child;
+    if (Object* found = child->find_child(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+std::string Object::path() const {
+  std::string p = name_;
+  for (const Object* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+  return p;
+}
+
+void Object::touch_transform() { ++transform_changes_; }
+
+void Object::set_local_position(const Vec3& p) {
+  local_position_ = p;
+  touch_transform();
+}
+void Object::set_local_rotation(const Quat& q) {
+  local_rotation_ = glm::normalize(q);
+  touch_transform();
+}
+void Object::set_local_scale(const Vec3& s) {
+  local_scale_ = s;
+  touch_transform();
+}
+
+Mat4 Object::world_matrix() const {
+  Mat4 m = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
+           glm::scale(Mat4(1.0f), local_scale_);
+  return parent_ ? parent_->world_matrix() * m : m;
+}
+
+Vec3 Object::position() const {
+  if (!parent_) return local_position_;
+  return Vec3(parent_->world_matrix() * Vec4(local_position_, 1.0f));
+}
+
+Quat Object::rotation() const { return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_; }
+
+void Object::set_position(const Vec3& p) {
+  local_position_ = parent_ ? Vec3(glm::inverse(parent_->world_matrix()) * Vec4(p, 1.0f)) : p;
+  touch_transform();
+}
+
+void Object::set_rotation(const Quat& q) {
+  local_rotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  touch_transform();
+}
+
+void Object::set_transform_from_body(const Vec3& p, const Quat& q) {
+  const uint32_t changes = transform_changes_;
+  set_position(p);
+  set_rotation(q);
+  transform_changes_ = changes;
+}
+
+Component& Object::add_component(std::unique_ptr<Component> component) {
+  component->object_ = this;
+  components_.push_back(std::move(component));
+  return *components_.back();
+}
+
+}  // namespace pf

@@ -1,0 +1,59 @@
+#pragma once
+// Weak handles to scene objects and components: an index and a generation, never a raw pointer.
+// A handle to a destroyed object reads as empty.
+
+#include <cstdint>
+
+namespace pf {
+
+class Object;
+class Component;
+class Scene;
+
+// A weak handle to a scene object.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  ObjectRef(Scene* scene, uint32_t index, uint32_t generation)
+      : scene_(scene), index_(index), generation_(generation) {}
+
+  // The object, or null once it has been destroyed (or for an empty handle).
+  Object* get() const;
+  // True while the object exists.
+  explicit operator bool() const { return get() != nullptr; }
+  Object* operator->() const { return get(); }
+  bool operator==(const ObjectRef& o) const = default;
+
+  uint32_t index() const { return index_; }
+  uint32_t generation() const { return generation_; }
+
+ private:
+  Scene* scene_ = nullptr;
+  uint32_t index_ = 0;
+  uint32_t generation_ = 0;
+};
+
+// Finds the component at a slot of an object; defined in object.cpp.
+Component* component_at(Object* object, uint32_t slot);
+
+// A weak handle to a component of type T: its object and its place among the object's components.
+template <class T>
+class ComponentRef {
+ public:
+  ComponentRef() = default;
+  ComponentRef(ObjectRef object, uint32_t slot) : object_(object), slot_(slot) {}
+
+  // The component, or null once its object has been destroyed.
+  T* get() const { return static_cast<T*>(component_at(object_.get(), slot_)); }
+  explicit operator bool() const { return get() != nullptr; }
+  T* operator->() const { return get(); }
+  // The object holding the component.
+  const ObjectRef& object() const { return object_; }
+  uint32_t slot() const { return slot_; }
+
+ private:
+  ObjectRef object_;
+  uint32_t slot_ = 0;
+};
+
+}  // namespace pf

@@ -1,0 +1,218 @@
+#include "engine/core/scene.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/component.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/type_info.hpp"
+
+namespace pf {
+
+Scene::Scene(Engine& engine, std::string name, int build_index)
+    : engine_(&engine), name_(std::move(name)), build_index_(build_index) {}
+
+Scene::~Scene() {
+  // Every object ends: components leave their systems while those systems still exist.
+  for (auto* root : std::vector<Object*>(roots_)) destroy(*root);
+  remove_destroyed();
+  systems_.clear();
+}
+
+Object& Scene::create_object(std::string name, Object* parent) {
+  uint32_t index;
+  if (!free_.empty()) {
+    index = free_.back();
+    free_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.object = std::make_unique<Object>(*this, index, slot.generation, std::move(name));
+  Object* o = slot.object.get();
+  o->parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(o);
+  ++live_;
+  return *o;
+}
+
+Object* Scene::object_at(uint32_t index, uint32_t generation) const {
+  if (index >= slots_.size()) return nullptr;
+  const Slot& s = slots_[index];
+  return s.generation == generation ? s.object.get() : nullptr;
+}
+
+void Scene::destroy(Object& object) {
+  if (object.destroy_pending_) return;
+  std::vector<Object*> stack{&object};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    o->destroy_pending_ = true;
+    for (auto* c : o->children_) stack.push_back(c);
+  }
+  pending_destroy_.push_back(&object);
+}
+
+void Scene::awaken(Object& root) {
+  if (!root.active_in_hierarchy()) return;
+  // Creation first for the whole subtree, then enabling, so siblings are created before any enable.
+  std::vector<Object*> objects;
+  std::vector<Object*> stack{&root};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    if (!o->active_self_) continue;
+    objects.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  std::vector<Component*> enabling;
+  for (Object* o : objects)
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (!c->created_) {
+        c->created_ = true;
+        c->on_create();
+      }
+      enabling.push_back(c);
+    }
+  for (Component* c : enabling)
+    if (c->object().active_in_hierarchy()) c->on_enable();
+}
+
+static bool name_matches_path(const Object* o, std::string_view path) {
+  // Matches from the end: "panel/button" is an object "button" whose parent is "panel".
+  while (true) {
+    const auto slash = path.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (!o || o->name() != last) return false;
+    if (slash == std::string_view::npos) return true;
+    path = path.substr(0, slash);
+    o = o->parent();
+    if (path.empty()) return o == nullptr;  // "/a/b": rooted
+  }
+}
+
+void Scene::collect(std::vector<Object*>& out) const {
+  out.clear();
+  std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    out.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+}
+
+Object* Scene::find_any(std::string_view name_or_path) const {
+  if (name_or_path.empty()) return nullptr;
+  std::vector<Object*> all;
+  collect(all);
+  for (Object* o : all)
+    if (!o->destroy_pending_ && name_matches_path(o, name_or_path)) return o;
+  // A destroyed-this-frame object is still found, as it exists until the frame ends.
+  for (Object* o : all)
+    if (name_matches_path(o, name_or_path)) return o;
+  return nullptr;
+}
+
+ObjectRef Scene::find(std::string_view name_or_path) const {
+  if (name_or_path.empty()) return {};
+  std::vector<Object*> all;
+  collect(all);
+  for (Object* o : all)
+    if (o->active_in_hierarchy() && name_matches_path(o, name_or_path)) return o->ref();
+  return {};
+}
+
+void Scene::update_components() {
+  sequences_.set_clock(engine_->time().time, engine_->time().frame);
+  collect(walk_);
+  const std::vector<Object*> objects = walk_;  // objects made during this step wait for the next frame
+  for (Object* o : objects) {
+    if (!o->active_in_hierarchy()) continue;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->created_ && !c->started_ && o->active_in_hierarchy()) {
+        c->started_ = true;
+        c->on_start();
+      }
+    }
+  }
+  for (Object* o : objects) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->started_ && o->active_in_hierarchy()) c->on_update();
+    }
+  }
+}
+
+void Scene::resume_sequences() { sequences_.resume_due(engine_->time().time, engine_->time().frame); }
+
+void Scene::gui_pass() {
+  collect(walk_);
+  const std::vector<Object*> objects = walk_;
+  for (Object* o : objects)
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (c->started_ && o->active_in_hierarchy()) c->on_gui();
+    }
+}
+
+void Scene::remove_subtree(Object* o) {
+  for (auto* child : std::vector<Object*>(o->children_)) remove_subtree(child);
+  for (auto& c : o->components_) {
+    if (c->created_ && o->active_in_hierarchy()) c->on_disable();
+    c->on_destroy();
+    sequences_.end_owned_by(c.get());
+  }
+}
+
+void Scene::remove_destroyed() {
+  while (!pending_destroy_.empty()) {
+    std::vector<Object*> batch;
+    batch.swap(pending_destroy_);
+    for (Object* o : batch) {
+      // A descendant of an object already removed in this batch went with it.
+      if (!object_at(o->index_, o->generation_)) continue;
+      remove_subtree(o);
+      auto& siblings = o->parent_ ? o->parent_->children_ : roots_;
+      std::erase(siblings, o);
+      std::vector<Object*> stack{o};
+      while (!stack.empty()) {
+        Object* d = stack.back();
+        stack.pop_back();
+        for (auto* c : d->children_) stack.push_back(c);
+        Slot& slot = slots_[d->index_];
+        ++slot.generation;
+        free_.push_back(d->index_);
+        --live_;
+        slot.object.reset();  // an object does not own its children; each slot owns its object
+      }
+    }
+  }
+}
+
+bool Scene::send_message(std::string_view object_name, std::string_view operation) {
+  ObjectRef target = find(object_name);
+  if (!target) {
+    spdlog::debug("message \"{}\" not sent: no active object named \"{}\"", operation, object_name);
+    return false;
+  }
+  bool any = false;
+  // Components are never removed before the end of the frame, so the list stays valid here.
+  Object* o = target.get();
+  for (size_t i = 0; i < o->components_.size(); ++i) {
+    Component* c = o->components_[i].get();
+    if (const OpInfo* op = c->type().op(operation)) {
+      op->call(*c);
+      any = true;
+    }
+  }
+  if (!any) spdlog::debug("message \"{}\" not sent: \"{}\" has no such operation", operation, object_name);
+  return any;
+}
+
+}  // namespace pf

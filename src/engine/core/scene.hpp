@@ -1,0 +1,88 @@
+#pragma once
+// A loaded scene: its objects (by handle, by name, by path), their lifecycle, its timed sequences
+// and its own systems (such as the physics world).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/core/sequence.hpp"
+#include "engine/core/system_set.hpp"
+
+namespace pf {
+
+class Engine;
+
+class Scene {
+ public:
+  Scene(Engine& engine, std::string name, int build_index);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return *engine_; }
+  // The scene's name ("GamePlay") and its place in the build list (-1 when not listed).
+  const std::string& name() const { return name_; }
+  int build_index() const { return build_index_; }
+
+  // A new, active object at the root or under a parent; its components come later.
+  Object& create_object(std::string name, Object* parent = nullptr);
+  // Marks an object and its descendants for destruction at the end of the frame.
+  void destroy(Object& object);
+  // Creates (and enables) the components of an object's hierarchy that are active and not yet created.
+  void awaken(Object& root);
+
+  // The object behind a handle's index and generation, or null.
+  Object* object_at(uint32_t index, uint32_t generation) const;
+  // The first active object (in scene order) with that name, or at that path ("menu/button").
+  ObjectRef find(std::string_view name_or_path) const;
+  // The same, including inactive objects.
+  Object* find_any(std::string_view name_or_path) const;
+  // Root objects in scene order.
+  const std::vector<Object*>& roots() const { return roots_; }
+  // Every object, depth first in scene order, into a reused list.
+  void collect(std::vector<Object*>& out) const;
+
+  // Frame step 4: start components not yet started, then every active component's frame step.
+  void update_components();
+  // Frame step 5: resume timed sequences whose wait is over.
+  void resume_sequences();
+  // The GUI pass: every active, started component's on_gui.
+  void gui_pass();
+  // Frame step 8: removes the objects marked for destruction.
+  void remove_destroyed();
+  // Calls the named operation on every component of the active object of that name; false when not sent.
+  bool send_message(std::string_view object_name, std::string_view operation);
+
+  SequenceScheduler& sequences() { return sequences_; }
+  // The scene's own systems (the physics world, ...).
+  SystemSet& systems() { return systems_; }
+
+  // Objects alive.
+  size_t object_count() const { return live_; }
+
+ private:
+  friend class Object;
+  void remove_subtree(Object* o);
+
+  Engine* engine_;
+  std::string name_;
+  int build_index_;
+  struct Slot {
+    std::unique_ptr<Object> object;
+    uint32_t generation = 1;
+  };
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> free_;
+  std::vector<Object*> roots_;
+  std::vector<Object*> pending_destroy_;
+  std::vector<Object*> walk_;  // reused by the frame steps
+  size_t live_ = 0;
+  SequenceScheduler sequences_;
+  SystemSet systems_;
+};
+
+}  // namespace pf
