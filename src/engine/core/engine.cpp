@@ -32,6 +32,65 @@ std::vector<std::string> Engine::take_opened_urls() {
   return out;
 }
 
+bool Engine::load_scene_now(const SceneRequest& request) {
+  auto* source = systems_.find<SceneSource>();
+  if (!source) {
+    spdlog::error("cannot load a scene: no scene source installed");
+    return false;
+  }
+  // The old scene ends before the new one is built, so nothing of it lingers in the new scene.
+  pointer_events_.reset();
+  scene_.reset();
+  auto next = source->build(*this, request);
+  if (!next) return false;
+  loads_.push_back(next->name());
+  scene_ = std::move(next);
+  return true;
+}
+
+std::vector<std::string> Engine::take_scene_loads() {
+  std::vector<std::string> out;
+  out.swap(loads_);
+  return out;
+}
+
+void Engine::run_frame(float dt) {
+  // 1. Platform or script events become input; time advances with the scale applied once.
+  FrameInput* input = frame_input_;
+  if (input) input->begin_frame();
+  time_.begin_frame(dt);
+  Scene* scene = scene_.get();
+  if (scene) {
+    scene->sequences().set_clock(time_.time, time_.frame);
+    for (Module* m : modules_) m->begin_frame(*scene);
+    // 2. Fixed physics steps with their trigger and collision events.
+    for (Module* m : modules_) m->physics(*scene, time_.delta);
+    // 3. Pointer events on objects: the first module that finds an object wins.
+    if (input) {
+      ObjectRef under;
+      bool blocked = false;
+      for (Module* m : modules_) {
+        under = m->pick(*scene, input->pointer(), blocked);
+        if (under || blocked) break;
+      }
+      if (blocked) under = {};
+      pointer_events_.update(under, input->pointer_went_down() && !blocked, input->pointer_went_up());
+    }
+    // 4. Start, then each frame's step, in scene order.
+    scene->update_components();
+    // 5. Timed sequences whose wait is over.
+    scene->resume_sequences();
+    // 6. Animation clips.
+    for (Module* m : modules_) m->animate(*scene, time_.delta);
+    // 7. Drawing and the GUI passes.
+    for (Module* m : modules_) m->draw(*scene);
+    // 8. Capture, then destruction, then the requested scene switch.
+    for (Module* m : modules_) m->end_frame(*scene);
+    scene->remove_destroyed();
+  }
+  if (auto request = take_scene_request()) load_scene_now(*request);
+}
+
 Object* Engine::instantiate(const std::string& template_name, const Vec3& position, const Quat& rotation) {
   auto* factory = systems_.find<TemplateFactory>();
   if (!factory || !scene_) {

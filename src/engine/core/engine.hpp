@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/diagnostic_log.hpp"
+#include "engine/core/module.hpp"
+#include "engine/core/pointer_events.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/system_set.hpp"
 #include "engine/core/time.hpp"
@@ -30,6 +32,24 @@ class TemplateFactory : public System {
   // Creates an instance of the template at a world position and rotation; null when it cannot.
   virtual Object* instantiate(Scene& scene, const std::string& template_name, const Vec3& position,
                               const Quat& rotation) = 0;
+};
+
+// Builds scenes from the build list; the data layer installs one.
+class SceneSource : public System {
+ public:
+  // The scene a request names, built and awake; null (after logging why) when it cannot be built.
+  virtual std::unique_ptr<Scene> build(Engine& engine, const SceneRequest& request) = 0;
+};
+
+// Where the frame gets its input from; the input layer installs one (kept apart from core).
+class FrameInput : public System {
+ public:
+  // Frame step 1: queued platform or script events become this frame's input.
+  virtual void begin_frame() = 0;
+  // The pointer position and the primary button's edges this frame.
+  virtual Vec2 pointer() const = 0;
+  virtual bool pointer_went_down() const = 0;
+  virtual bool pointer_went_up() const = 0;
 };
 
 class Engine {
@@ -83,6 +103,25 @@ class Engine {
   bool has_display() const { return has_display_; }
   void set_has_display(bool d) { has_display_ = d; }
 
+  // Adds a module that takes part in every frame (after those added before it).
+  template <class M>
+  M& add_module(std::unique_ptr<M> module) {
+    M& m = systems_.add(std::move(module));
+    modules_.push_back(&m);
+    return m;
+  }
+  const std::vector<Module*>& modules() const { return modules_; }
+  // The input the frame begins with (a system of the engine's, or null for none).
+  void set_frame_input(FrameInput* input) { frame_input_ = input; }
+
+  // Loads a scene now (outside a frame): builds it through the scene source and makes it current.
+  bool load_scene_now(const SceneRequest& request);
+  // Runs one frame of dt unscaled seconds, in the engine's fixed order of steps.
+  void run_frame(float dt);
+  // Scene loads done since the last take (name of each scene), for the state dump.
+  std::vector<std::string> take_scene_loads();
+  PointerEvents& pointer_events() { return pointer_events_; }
+
   // Creates an instance of a template through the installed factory; null when there is none.
   Object* instantiate(const std::string& template_name, const Vec3& position, const Quat& rotation);
 
@@ -95,6 +134,10 @@ class Engine {
   bool quit_ = false;
   std::vector<std::string> urls_;
   DiagnosticLog log_;
+  std::vector<Module*> modules_;
+  FrameInput* frame_input_ = nullptr;
+  PointerEvents pointer_events_;
+  std::vector<std::string> loads_;
   int screen_w_ = 720;
   int screen_h_ = 1280;
   PlatformCode platform_ = PlatformCode::Desktop;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
-#include "engine/core/system_set.hpp"
+#include "engine/core/engine.hpp"
 
 namespace pf {
 
@@ -28,8 +28,13 @@ struct Touch {
 // The key code of the back key (Escape on a keyboard, the back button on a phone).
 inline constexpr int kBackKey = 27;
 
-class Input : public System {
+class Input : public FrameInput {
  public:
+  // FrameInput: what the engine's frame needs of the pointer.
+  Vec2 pointer() const override { return pointer_; }
+  bool pointer_went_down() const override { return down_; }
+  bool pointer_went_up() const override { return up_; }
+
   // Touches this frame, in the order their fingers went down.
   const std::vector<Touch>& touches() const { return touches_; }
   int touch_count() const { return static_cast<int>(touches_.size()); }
@@ -61,7 +66,7 @@ class Input : public System {
   // Applies queued events for the frame that begins. An event that would undo a change already
   // made this frame (a press and its release, a key down and up) waits for the next frame, so every
   // edge is seen by one whole frame.
-  void begin_frame();
+  void begin_frame() override;
 
  public:
   // A queued event (public so the feeding helpers in the source can build one).

@@ -1,0 +1,34 @@
+#pragma once
+// A subsystem that takes part in every frame: physics, screen images and the GUI, animation,
+// rendering, audio. The engine calls each stage on every module, in the order they were added.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.hpp"
+#include "engine/core/object_ref.hpp"
+#include "engine/core/system_set.hpp"
+
+namespace pf {
+
+class Scene;
+
+class Module : public System {
+ public:
+  // A scene was made and its objects are about to be built; `settings` is the scene file's "settings".
+  virtual void scene_created(Scene& /*scene*/, const nlohmann::json& /*settings*/) {}
+  // Frame step 1, after the platform's events became input: per-frame bookkeeping of the module.
+  virtual void begin_frame(Scene& /*scene*/) {}
+  // Frame step 2: fixed physics steps for this much scaled time, each followed by its events.
+  virtual void physics(Scene& /*scene*/, float /*scaled_dt*/) {}
+  // Frame step 3: the object under the pointer according to this module, or empty. Set `blocked`
+  // when the pointer is taken (by the GUI) and no object may receive it.
+  virtual ObjectRef pick(Scene& /*scene*/, Vec2 /*pointer*/, bool& /*blocked*/) { return {}; }
+  // Frame step 6: animation clips advance by this much scaled time and apply.
+  virtual void animate(Scene& /*scene*/, float /*scaled_dt*/) {}
+  // Frame step 7: drawing, including the GUI passes of components.
+  virtual void draw(Scene& /*scene*/) {}
+  // Frame step 8, before destroyed objects are removed: screen capture.
+  virtual void end_frame(Scene& /*scene*/) {}
+};
+
+}  // namespace pf
