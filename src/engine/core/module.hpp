@@ -3,6 +3,7 @@
 // rendering, audio. The engine calls each stage on every module, in the order they were added.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/math.hpp"
 #include "engine/core/object_ref.hpp"
@@ -11,6 +12,7 @@
 namespace pf {
 
 class Scene;
+class Object;
 
 class Module : public System {
  public:
@@ -29,6 +31,15 @@ class Module : public System {
   virtual void draw(Scene& /*scene*/) {}
   // Frame step 8, before destroyed objects are removed: screen capture.
   virtual void end_frame(Scene& /*scene*/) {}
+
+  // The screen point (pixels from the top-left) that stands for an object, when this module has one
+  // (the centre of its screen image); scripts aim at objects by it.
+  virtual std::optional<Vec2> screen_point_of(const Object& /*object*/) const { return std::nullopt; }
+  // Adds what this module knows of an object to its entry in the state dump ("label", "image", ...).
+  virtual void dump_object(const Object& /*object*/, nlohmann::json& /*entry*/) const {}
+  // Adds this module's sections to the state dump ("sounds", "adverts", ...), with what happened
+  // since the previous dump.
+  virtual void dump(nlohmann::json& /*dump*/) {}
 };
 
 }  // namespace pf

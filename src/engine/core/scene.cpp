@@ -164,10 +164,32 @@ void Scene::gui_pass() {
 void Scene::remove_subtree(Object* o) {
   for (auto* child : std::vector<Object*>(o->children_)) remove_subtree(child);
   for (auto& c : o->components_) {
-    if (c->created_ && o->active_in_hierarchy()) c->on_disable();
+    if (!c->created_) continue;
+    if (o->active_in_hierarchy()) c->on_disable();
     c->on_destroy();
     sequences_.end_owned_by(c.get());
   }
+}
+
+void Scene::free_subtree(Object* o) {
+  auto& siblings = o->parent_ ? o->parent_->children_ : roots_;
+  std::erase(siblings, o);
+  std::vector<Object*> stack{o};
+  while (!stack.empty()) {
+    Object* d = stack.back();
+    stack.pop_back();
+    for (auto* c : d->children_) stack.push_back(c);
+    Slot& slot = slots_[d->index_];
+    ++slot.generation;
+    free_.push_back(d->index_);
+    --live_;
+    slot.object.reset();  // an object does not own its children; each slot owns its object
+  }
+}
+
+void Scene::discard_unbuilt(Object& object) {
+  std::erase(pending_destroy_, &object);
+  free_subtree(&object);
 }
 
 void Scene::remove_destroyed() {
@@ -178,19 +200,7 @@ void Scene::remove_destroyed() {
       // A descendant of an object already removed in this batch went with it.
       if (!object_at(o->index_, o->generation_)) continue;
       remove_subtree(o);
-      auto& siblings = o->parent_ ? o->parent_->children_ : roots_;
-      std::erase(siblings, o);
-      std::vector<Object*> stack{o};
-      while (!stack.empty()) {
-        Object* d = stack.back();
-        stack.pop_back();
-        for (auto* c : d->children_) stack.push_back(c);
-        Slot& slot = slots_[d->index_];
-        ++slot.generation;
-        free_.push_back(d->index_);
-        --live_;
-        slot.object.reset();  // an object does not own its children; each slot owns its object
-      }
+      free_subtree(o);
     }
   }
 }

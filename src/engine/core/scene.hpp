@@ -54,6 +54,8 @@ class Scene {
   void gui_pass();
   // Frame step 8: removes the objects marked for destruction.
   void remove_destroyed();
+  // Removes at once an object whose components were never created (a file that failed to build).
+  void discard_unbuilt(Object& object);
   // Calls the named operation on every component of the active object of that name; false when not sent.
   bool send_message(std::string_view object_name, std::string_view operation);
 
@@ -67,6 +69,7 @@ class Scene {
  private:
   friend class Object;
   void remove_subtree(Object* o);
+  void free_subtree(Object* o);
 
   Engine* engine_;
   std::string name_;

@@ -1,0 +1,98 @@
+#include "engine/data/asset_catalog.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace pf {
+
+namespace fs = std::filesystem;
+
+// Folder and extensions of each kind of asset under an asset root.
+struct KindPlace {
+  const char* folder;
+  const char* ext;
+  const char* second_folder;  // sounds are also looked for among the music
+};
+
+static KindPlace place_of(AssetKind kind) {
+  switch (kind) {
+    case AssetKind::Texture: return {"textures", ".png", nullptr};
+    case AssetKind::Sound: return {"sounds", ".wav", "music"};
+    case AssetKind::Material: return {"materials", ".json", nullptr};
+    case AssetKind::Template: return {"templates", ".json", nullptr};
+    case AssetKind::Clip: return {"clips", ".json", nullptr};
+    case AssetKind::Mesh: return {"meshes", ".json", nullptr};
+    case AssetKind::Font: return {"fonts", ".ttf", nullptr};
+  }
+  return {"", "", nullptr};
+}
+
+// Asset names are plain names: no folders, no way out of the asset root.
+static bool plain_name(std::string_view name) {
+  if (name.empty() || name.size() > 200) return false;
+  for (char c : name)
+    if (c == '/' || c == '\\' || c == '\0') return false;
+  return name != "." && name != "..";
+}
+
+AssetCatalog::AssetCatalog(std::vector<fs::path> roots) : roots_(std::move(roots)) {
+  for (const auto& root : roots_) {
+    const fs::path list = root / "scenes" / "build.json";
+    std::error_code ec;
+    if (!fs::exists(list, ec)) continue;
+    std::ifstream in(list);
+    const auto j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array()) {
+      spdlog::error("{}: the build list must be {{\"scenes\": [names...]}}", list.string());
+      continue;
+    }
+    for (const auto& s : j["scenes"])
+      if (s.is_string()) build_list_.push_back(s.get<std::string>());
+    break;
+  }
+}
+
+void AssetCatalog::add_built_in(AssetKind kind, std::string name) { built_in_.emplace(kind, std::move(name)); }
+
+std::optional<fs::path> AssetCatalog::file(AssetKind kind, std::string_view name) const {
+  if (!plain_name(name)) return std::nullopt;
+  const KindPlace p = place_of(kind);
+  for (const auto& root : roots_) {
+    for (const char* folder : {p.folder, p.second_folder}) {
+      if (!folder) continue;
+      fs::path f = root / folder / (std::string(name) + p.ext);
+      std::error_code ec;
+      if (fs::is_regular_file(f, ec)) return f;
+    }
+  }
+  return std::nullopt;
+}
+
+bool AssetCatalog::has(AssetKind kind, std::string_view name) const {
+  if (built_in_.count(std::pair<AssetKind, std::string>(kind, std::string(name)))) return true;
+  return file(kind, name).has_value();
+}
+
+std::optional<fs::path> AssetCatalog::scene_file(std::string_view name_or_path) const {
+  if (plain_name(name_or_path))
+    for (const auto& root : roots_) {
+      fs::path f = root / "scenes" / (std::string(name_or_path) + ".json");
+      std::error_code ec;
+      if (fs::is_regular_file(f, ec)) return f;
+    }
+  // A fixture given by its path (tests and tools).
+  fs::path direct(name_or_path);
+  std::error_code ec;
+  if (direct.extension() == ".json" && fs::is_regular_file(direct, ec)) return direct;
+  return std::nullopt;
+}
+
+int AssetCatalog::build_index(std::string_view scene) const {
+  for (size_t i = 0; i < build_list_.size(); ++i)
+    if (build_list_[i] == scene) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace pf

@@ -1,0 +1,45 @@
+#pragma once
+// Scene and template files to objects. A scene file is
+//   { "settings": { ... for the modules: "gravity", "ambient", ... }, "objects": [ ... ] }
+// and a template file { "objects": [ one object ] }. Scenes are named by the build list
+// (scenes/build.json), or loaded by a path to their file (test fixtures).
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/data/asset_catalog.hpp"
+
+namespace pf {
+
+class SceneLoader : public SceneSource {
+ public:
+  explicit SceneLoader(const AssetCatalog& assets) : assets_(assets) {}
+  // SceneSource: builds the named (or indexed) scene; on bad data logs and records why and gives null.
+  std::unique_ptr<Scene> build(Engine& engine, const SceneRequest& request) override;
+  // Why the last build failed (file, object, component, field and what), or empty.
+  const std::string& last_error() const { return last_error_; }
+
+ private:
+  const AssetCatalog& assets_;
+  std::string last_error_;
+};
+
+class TemplateLoader : public TemplateFactory {
+ public:
+  explicit TemplateLoader(const AssetCatalog& assets) : assets_(assets) {}
+  // TemplateFactory: a new instance of the template's object, at the position and rotation given.
+  Object* instantiate(Scene& scene, const std::string& template_name, const Vec3& position,
+                      const Quat& rotation) override;
+  // Why the last instantiation failed, or empty.
+  const std::string& last_error() const { return last_error_; }
+
+ private:
+  const AssetCatalog& assets_;
+  std::map<std::string, nlohmann::json, std::less<>> parsed_;  // each template file is read once
+  std::string last_error_;
+};
+
+}  // namespace pf
