@@ -69,7 +69,7 @@ void Engine::run_frame(float dt) {
     if (input) {
       ObjectRef under;
       bool blocked = false;
-      for (Module* m : modules_) {
+      for (Module* m : pickers_) {
         under = m->pick(*scene, input->pointer(), blocked);
         if (under || blocked) break;
       }

@@ -2,6 +2,7 @@
 // The running program as components see it: time, the current scene, systems, requests to the
 // frame loop (scene loads, quitting), the diagnostic log, the screen and the platform.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +109,9 @@ class Engine {
   M& add_module(std::unique_ptr<M> module) {
     M& m = systems_.add(std::move(module));
     modules_.push_back(&m);
+    pickers_ = modules_;
+    std::stable_sort(pickers_.begin(), pickers_.end(),
+                     [](const Module* a, const Module* b) { return a->pick_order() < b->pick_order(); });
     return m;
   }
   const std::vector<Module*>& modules() const { return modules_; }
@@ -135,6 +139,7 @@ class Engine {
   std::vector<std::string> urls_;
   DiagnosticLog log_;
   std::vector<Module*> modules_;
+  std::vector<Module*> pickers_;  // the modules in picking order
   FrameInput* frame_input_ = nullptr;
   PointerEvents pointer_events_;
   std::vector<std::string> loads_;

@@ -25,6 +25,8 @@ class Module : public System {
   // Frame step 3: the object under the pointer according to this module, or empty. Set `blocked`
   // when the pointer is taken (by the GUI) and no object may receive it.
   virtual ObjectRef pick(Scene& /*scene*/, Vec2 /*pointer*/, bool& /*blocked*/) { return {}; }
+  // Modules are asked to pick in rising order of this (screen images before 3D colliders).
+  virtual int pick_order() const { return 100; }
   // Frame step 6: animation clips advance by this much scaled time and apply.
   virtual void animate(Scene& /*scene*/, float /*scaled_dt*/) {}
   // Frame step 7: drawing, including the GUI passes of components.
