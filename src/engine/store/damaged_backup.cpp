@@ -41,7 +41,8 @@ static std::optional<fs::path> free_backup_name(const fs::path& file) {
   for (int n = 1; n <= kMaxAttempts; ++n) {
     const fs::path candidate = file.parent_path() / (n == 1 ? base : base + "-" + std::to_string(n));
     bool all_free = is_free(candidate);
-    for (const char* suffix : kMovedCompanions) all_free = all_free && is_free(with_suffix(candidate, suffix));
+    for (const char* suffix : kMovedCompanions)
+      all_free = all_free && is_free(with_suffix(candidate, suffix));
     if (all_free) return candidate;
   }
   return std::nullopt;

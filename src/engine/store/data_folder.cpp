@@ -17,7 +17,8 @@ static fs::path preference_path() {
   if (pref == nullptr) {
     std::error_code ec;
     fs::path fallback = fs::current_path(ec) / "pinfall-data";
-    spdlog::warn("SDL gives no preference folder ({}); keeping data in {}", SDL_GetError(), fallback.string());
+    spdlog::warn("SDL gives no preference folder ({}); keeping data in {}", SDL_GetError(),
+                 fallback.string());
     return fallback;
   }
   // SDL ends the path with a separator; without it the folder reads the same as one given by hand.

@@ -1,3 +1,8 @@
+// Index:
+//   helpers           statement reset, damage codes, value kinds, log wording
+//   opening           open(), in_memory(), open_file(): checks, journal mode, schema, statements
+//   reading           get_int, get_text, has_key, entries, lookup
+//   writing           set_int, set_text, write, save (with retries of unsaved values), upsert
 #include "engine/store/settings_store.hpp"
 
 #include <spdlog/spdlog.h>
@@ -181,8 +186,7 @@ void SettingsStore::start_in_memory() {
   if (rc == SQLITE_OK) rc = prepare_statements();
   if (rc != SQLITE_OK) {
     // Without even a memory database the unsaved values carry the session on their own.
-    spdlog::error("Settings cannot use an in-memory database ({}); keeping them in a plain map",
-                  db_.error());
+    spdlog::error("Settings cannot use an in-memory database ({}); keeping them in a plain map", db_.error());
   }
 }
 
@@ -193,7 +197,9 @@ int32_t SettingsStore::get_int(std::string_view key) const {
   return number != nullptr ? *number : 0;
 }
 
-void SettingsStore::set_int(std::string_view key, int32_t value) { write(key, value); }
+void SettingsStore::set_int(std::string_view key, int32_t value) {
+  write(key, value);
+}
 
 std::string SettingsStore::get_text(std::string_view key, std::string_view fallback) const {
   std::optional<SettingValue> value;
@@ -202,7 +208,9 @@ std::string SettingsStore::get_text(std::string_view key, std::string_view fallb
   return text != nullptr ? std::move(*text) : std::string(fallback);
 }
 
-void SettingsStore::set_text(std::string_view key, std::string_view value) { write(key, std::string(value)); }
+void SettingsStore::set_text(std::string_view key, std::string_view value) {
+  write(key, std::string(value));
+}
 
 bool SettingsStore::has_key(std::string_view key) const {
   std::optional<SettingValue> value;
@@ -257,8 +265,9 @@ void SettingsStore::write(std::string_view key, SettingValue value) {
   }
   // One line per outage, not one per click; the value stays visible for the rest of the session.
   if (!save_failing_) {
-    spdlog::error("Could not save setting '{}' to {} ({}); keeping it in memory and retrying on the next write",
-                  key, where(), why);
+    spdlog::error(
+        "Could not save setting '{}' to {} ({}); keeping it in memory and retrying on the next write", key,
+        where(), why);
     save_failing_ = true;
   }
   unsaved_.insert_or_assign(std::string(key), std::move(value));

@@ -43,8 +43,12 @@ int SqliteConnection::exec(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
 }
 
-bool SqliteConnection::in_transaction() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
+bool SqliteConnection::in_transaction() const {
+  return db_ != nullptr && sqlite3_get_autocommit(db_) == 0;
+}
 
-std::string SqliteConnection::error() const { return db_ != nullptr ? sqlite3_errmsg(db_) : open_error_; }
+std::string SqliteConnection::error() const {
+  return db_ != nullptr ? sqlite3_errmsg(db_) : open_error_;
+}
 
 }  // namespace pf::store

@@ -6,7 +6,9 @@
 
 namespace pf::store {
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(stmt_);
+}
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : stmt_(std::exchange(other.stmt_, nullptr)) {}
@@ -40,7 +42,9 @@ int SqliteStatement::bind(int index, int64_t value) {
   return sqlite3_bind_int64(stmt_, index, value);
 }
 
-int SqliteStatement::step() { return stmt_ != nullptr ? sqlite3_step(stmt_) : SQLITE_MISUSE; }
+int SqliteStatement::step() {
+  return stmt_ != nullptr ? sqlite3_step(stmt_) : SQLITE_MISUSE;
+}
 
 void SqliteStatement::reset() {
   if (stmt_ == nullptr) return;
@@ -49,9 +53,13 @@ void SqliteStatement::reset() {
   sqlite3_clear_bindings(stmt_);
 }
 
-int SqliteStatement::column_type(int column) const { return sqlite3_column_type(stmt_, column); }
+int SqliteStatement::column_type(int column) const {
+  return sqlite3_column_type(stmt_, column);
+}
 
-int64_t SqliteStatement::column_int(int column) const { return sqlite3_column_int64(stmt_, column); }
+int64_t SqliteStatement::column_int(int column) const {
+  return sqlite3_column_int64(stmt_, column);
+}
 
 std::string SqliteStatement::column_text(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

@@ -46,7 +46,9 @@ const Case kCases[] = {
     {"no preference path: ./pinfall-data", std::nullopt, std::nullopt, false, Source::kFallback},
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // Saves and puts back the environment variables and the working folder a case changes.
 class SavedEnvironment {
@@ -109,10 +111,18 @@ TEST_P(DataFolderTest, ChoosesAndCreatesTheFolder) {
 
   fs::path expected;
   switch (c.expected) {
-    case Source::kFlag: expected = flag_folder; break;
-    case Source::kEnvironment: expected = env_folder; break;
-    case Source::kPreference: expected = xdg / "Pinfall" / "Pinfall"; break;
-    case Source::kFallback: expected = base_.path() / "pinfall-data"; break;
+    case Source::kFlag:
+      expected = flag_folder;
+      break;
+    case Source::kEnvironment:
+      expected = env_folder;
+      break;
+    case Source::kPreference:
+      expected = xdg / "Pinfall" / "Pinfall";
+      break;
+    case Source::kFallback:
+      expected = base_.path() / "pinfall-data";
+      break;
   }
   EXPECT_EQ(folder, expected);
   EXPECT_TRUE(fs::is_directory(folder));

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/store/settings_store.hpp"
 #include "case_name.hpp"
+#include "engine/store/settings_store.hpp"
 #include "log_capture.hpp"
 #include "raw_query.hpp"
 #include "temp_folder.hpp"
@@ -53,7 +53,9 @@ const Kill kKills[] = {
     {"the parent kills the child while it is writing", 0, 40},
 };
 
-void PrintTo(const Kill& way, std::ostream* out) { *out << way.name; }
+void PrintTo(const Kill& way, std::ostream* out) {
+  *out << way.name;
+}
 
 class SettingsKillTest : public ::testing::TestWithParam<Kill> {
  protected:

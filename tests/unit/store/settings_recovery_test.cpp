@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <regex>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_name.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/store/sqlite_connection.hpp"
-#include "case_name.hpp"
 #include "log_capture.hpp"
 #include "raw_query.hpp"
 #include "temp_folder.hpp"
@@ -65,7 +65,8 @@ struct Damage {
 };
 
 const Damage kDamages[] = {
-    {"random bytes instead of a database", [](const fs::path& file) { write_file(file, random_bytes(8192, 1)); }},
+    {"random bytes instead of a database",
+     [](const fs::path& file) { write_file(file, random_bytes(8192, 1)); }},
     {"valid header over a scrambled body",
      [](const fs::path& file) {
        std::string bytes = read_file(file);
@@ -73,10 +74,13 @@ const Damage kDamages[] = {
        bytes.replace(4096, noise.size(), noise);
        write_file(file, bytes);
      }},
-    {"cut short inside the header", [](const fs::path& file) { write_file(file, read_file(file).substr(0, 60)); }},
+    {"cut short inside the header",
+     [](const fs::path& file) { write_file(file, read_file(file).substr(0, 60)); }},
 };
 
-void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+void PrintTo(const Damage& damage, std::ostream* out) {
+  *out << damage.name;
+}
 
 class SettingsDamageTest : public ::testing::TestWithParam<Damage> {
  protected:
@@ -163,7 +167,9 @@ const Unusable kUnusables[] = {
      }},
 };
 
-void PrintTo(const Unusable& unusable, std::ostream* out) { *out << unusable.name; }
+void PrintTo(const Unusable& unusable, std::ostream* out) {
+  *out << unusable.name;
+}
 
 class SettingsUnusableFolderTest : public ::testing::TestWithParam<Unusable> {
  protected:
@@ -212,8 +218,7 @@ TEST(SettingsWriteFailure, FailedWritesStayVisibleAndAreSavedOnceWritingWorksAga
     EXPECT_EQ(store.get_text("team"), "red");
     EXPECT_EQ(store.get_int("before"), 10);
     EXPECT_TRUE(store.has_key("during"));
-    const std::vector<SettingEntry> expected = {
-        {"before", 10}, {"during", 2}, {"team", std::string("red")}};
+    const std::vector<SettingEntry> expected = {{"before", 10}, {"during", 2}, {"team", std::string("red")}};
     EXPECT_EQ(store.entries(), expected);
     const std::vector<std::string> errors = log.lines(spdlog::level::err);
     ASSERT_EQ(errors.size(), 1u) << "one line for the outage, not one per write";

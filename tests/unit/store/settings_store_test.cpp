@@ -47,16 +47,19 @@ TEST_F(SettingsStoreTest, CreatesAMissingFolder) {
 
 // Values at the edges of each kind, read back in the same session and by the next run.
 TEST_F(SettingsStoreTest, ValuesReadBackInSessionAndAfterRestart) {
-  const std::vector<std::pair<std::string, int32_t>> ints = {
-      {"zero", 0}, {"one", 1}, {"minus", -1},
-      {"max", std::numeric_limits<int32_t>::max()}, {"min", std::numeric_limits<int32_t>::min()}};
-  const std::vector<std::pair<std::string, std::string>> texts = {
-      {"empty", ""},
-      {"plain", "Player 1"},
-      {"lines", "first\nsecond\ttab"},
-      {"nul", std::string("before\0after", 12)},
-      {"unicode", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x9A\xBD \xF0\x9F\x8E\xB3"},
-      {"long", std::string(100000, 'x')}};
+  const std::vector<std::pair<std::string, int32_t>> ints = {{"zero", 0},
+                                                             {"one", 1},
+                                                             {"minus", -1},
+                                                             {"max", std::numeric_limits<int32_t>::max()},
+                                                             {"min", std::numeric_limits<int32_t>::min()}};
+  const std::vector<std::pair<std::string, std::string>> texts = {{"empty", ""},
+                                                                  {"plain", "Player 1"},
+                                                                  {"lines", "first\nsecond\ttab"},
+                                                                  {"nul", std::string("before\0after", 12)},
+                                                                  {"unicode",
+                                                                   "Gr\xC3\xBC\xC3\x9F"
+                                                                   "e \xE2\x9A\xBD \xF0\x9F\x8E\xB3"},
+                                                                  {"long", std::string(100000, 'x')}};
   {
     SettingsStore store = reopen();
     for (const auto& [key, value] : ints) store.set_int(key, value);
@@ -121,17 +124,16 @@ TEST_F(SettingsStoreTest, KeysAreCaseSensitive) {
 
 // Quotes, semicolons and SQL in keys and values are plain text, never statements.
 TEST_F(SettingsStoreTest, OddKeysAndValuesAreStoredVerbatim) {
-  const std::vector<std::string> keys = {
-      "'; DROP TABLE settings; --",
-      "\" OR 1=1 --",
-      "a;b;c",
-      "it's",
-      "100%_like*",
-      "key with spaces",
-      "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87",
-      "\xF0\x9F\x8E\xB3",
-      "",
-      std::string("nul\0key", 7)};
+  const std::vector<std::string> keys = {"'; DROP TABLE settings; --",
+                                         "\" OR 1=1 --",
+                                         "a;b;c",
+                                         "it's",
+                                         "100%_like*",
+                                         "key with spaces",
+                                         "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87",
+                                         "\xF0\x9F\x8E\xB3",
+                                         "",
+                                         std::string("nul\0key", 7)};
   {
     SettingsStore store = reopen();
     for (size_t i = 0; i < keys.size(); ++i) store.set_text(keys[i], keys[i] + " value " + std::to_string(i));
@@ -152,10 +154,8 @@ TEST_F(SettingsStoreTest, EntriesListEverySettingSortedByKeyWithItsKind) {
   store.set_int("bestScore", 150);
   store.set_int("Sound", 0);
   store.set_text("bestScore2", "");
-  const std::vector<SettingEntry> expected = {{"Sound", 0},
-                                              {"bestScore", 150},
-                                              {"bestScore2", std::string()},
-                                              {"team", std::string("blue")}};
+  const std::vector<SettingEntry> expected = {
+      {"Sound", 0}, {"bestScore", 150}, {"bestScore2", std::string()}, {"team", std::string("blue")}};
   EXPECT_EQ(store.entries(), expected);
   EXPECT_EQ(reopen().entries(), expected);
 }
