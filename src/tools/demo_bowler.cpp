@@ -151,7 +151,7 @@ void DemoBowler::feed_pointer(Runtime& rt, const Vec3& world, int action) {
   if (action == 2) in.feed_pointer_button(false, at);
 }
 
-void DemoBowler::plan_throw(Runtime& rt, const Lane& lane) {
+void DemoBowler::plan_throw(const Lane& lane) {
   std::normal_distribution<float> aim_noise(0.0f, 1.1f);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   ball_start_ = lane.ball->position();
@@ -187,7 +187,7 @@ void DemoBowler::after_frame(Runtime& rt) {
       if (wait_frames_ > 0 && --wait_frames_ > 0) return;
       thrower_ = current_player(rt);
       before_ = card(rt, thrower_);
-      plan_throw(rt, lane);
+      plan_throw(lane);
       feed_pointer(rt, ball_start_, 1);
       phase_ = Phase::Drag;
       step_ = 0;

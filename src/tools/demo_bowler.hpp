@@ -38,7 +38,7 @@ class DemoBowler {
   int first_balls() const { return first_balls_; }
 
  private:
-  enum class Phase { WaitReady, Press, Drag, Swipe, Rolling, WaitScore, GameOver };
+  enum class Phase { WaitReady, Drag, Swipe, Rolling, WaitScore, GameOver };
   struct Card {  // one player's record as the score keeper holds it
     std::vector<int> r1, r2, rt;
     int total = 0;
@@ -52,7 +52,7 @@ class DemoBowler {
   Lane look(Runtime& rt) const;
   Card card(Runtime& rt, int player) const;
   int current_player(Runtime& rt) const;
-  void plan_throw(Runtime& rt, const Lane& lane);
+  void plan_throw(const Lane& lane);
   void feed_pointer(Runtime& rt, const Vec3& world, int action);  // 0 move, 1 down, 2 up
   void report_ball(Runtime& rt);
   void finish_game(Runtime& rt);
