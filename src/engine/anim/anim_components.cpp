@@ -5,6 +5,8 @@
 
 namespace pf {
 
-void register_anim_components(TypeRegistry& registry) { registry.add<Animation>("Animation"); }
+void register_anim_components(TypeRegistry& registry) {
+  registry.add<Animation>("Animation");
+}
 
 }  // namespace pf

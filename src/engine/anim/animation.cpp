@@ -25,7 +25,8 @@ void Animation::describe(Describer<Animation>& d) {
 }
 
 bool Animation::listed(std::string_view name) const {
-  return clip.name == name || std::any_of(clips.begin(), clips.end(), [name](const ClipRef& c) { return c.name == name; });
+  return clip.name == name ||
+         std::any_of(clips.begin(), clips.end(), [name](const ClipRef& c) { return c.name == name; });
 }
 
 void Animation::play() {
@@ -43,7 +44,8 @@ static bool has_color_target(const Object& o) {
 
 void Animation::play(std::string_view name) {
   if (name.empty() || !listed(name)) {
-    spdlog::warn("animation: \"{}\" has no clip \"{}\" among its clips; nothing plays", object().path(), name);
+    spdlog::warn("animation: \"{}\" has no clip \"{}\" among its clips; nothing plays", object().path(),
+                 name);
     return;
   }
   // An inactive object is not animated; a clip started on it would run on unseen.
@@ -67,17 +69,20 @@ void Animation::play(std::string_view name) {
     const Clip::Track& track = c->tracks[i];
     Object* o = track.path.empty() ? &object() : object().find_child(track.path);
     if (!o)
-      spdlog::warn("animation: clip \"{}\" track {}: \"{}\" has no child \"{}\"; the track is skipped", name, i + 1,
-                   object().path(), track.path);
+      spdlog::warn("animation: clip \"{}\" track {}: \"{}\" has no child \"{}\"; the track is skipped", name,
+                   i + 1, object().path(), track.path);
     else if (track.property == AnimatedProperty::Color && !has_color_target(*o))
-      spdlog::warn("animation: clip \"{}\" track {}: \"{}\" has nothing that shows a colour; the track is skipped",
-                   name, i + 1, o->path());
+      spdlog::warn(
+          "animation: clip \"{}\" track {}: \"{}\" has nothing that shows a colour; the track is skipped",
+          name, i + 1, o->path());
     targets_.push_back(o ? o->ref() : ObjectRef{});
   }
   module->add(*this);
 }
 
-bool Animation::is_playing(std::string_view name) const { return clip_ && clip_name_ == name; }
+bool Animation::is_playing(std::string_view name) const {
+  return clip_ && clip_name_ == name;
+}
 
 void Animation::stop() {
   clip_ = nullptr;
@@ -112,9 +117,15 @@ void Animation::apply(float t) const {
     const Clip::Track& track = clip_->tracks[i];
     const Vec4 v = track.sample(t);
     switch (track.property) {
-      case AnimatedProperty::Position: o->set_local_position(Vec3(v)); break;
-      case AnimatedProperty::Rotation: o->set_local_rotation(quat_from_euler_degrees(Vec3(v))); break;
-      case AnimatedProperty::Scale: o->set_local_scale(Vec3(v)); break;
+      case AnimatedProperty::Position:
+        o->set_local_position(Vec3(v));
+        break;
+      case AnimatedProperty::Rotation:
+        o->set_local_rotation(quat_from_euler_degrees(Vec3(v)));
+        break;
+      case AnimatedProperty::Scale:
+        o->set_local_scale(Vec3(v));
+        break;
       case AnimatedProperty::Color:
         for (const auto& c : o->components())
           if (auto* target = dynamic_cast<ColorTarget*>(c.get())) target->set_animated_color(v);
@@ -127,8 +138,12 @@ void Animation::on_enable() {
   if (play_automatically && !clip.empty()) play(clip.name);
 }
 
-void Animation::on_disable() { stop(); }
+void Animation::on_disable() {
+  stop();
+}
 
-void Animation::on_destroy() { stop(); }
+void Animation::on_destroy() {
+  stop();
+}
 
 }  // namespace pf

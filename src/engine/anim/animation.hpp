@@ -48,10 +48,10 @@ class Animation : public Component {
   bool listed(std::string_view name) const;
   void apply(float t) const;
 
-  const Clip* clip_ = nullptr;     // the playing clip (owned by the module's library), or null
+  const Clip* clip_ = nullptr;  // the playing clip (owned by the module's library), or null
   std::string clip_name_;
-  double time_ = 0;                // seconds into the playing clip
-  uint64_t started_frame_ = 0;     // the engine frame of play()
+  double time_ = 0;                 // seconds into the playing clip
+  uint64_t started_frame_ = 0;      // the engine frame of play()
   std::vector<ObjectRef> targets_;  // the object each track of the playing clip drives
 };
 

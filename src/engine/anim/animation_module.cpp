@@ -13,7 +13,8 @@ const Clip* AnimationModule::clip(Engine& engine, std::string_view name) {
 }
 
 void AnimationModule::add(Animation& animation) {
-  if (std::find(playing_.begin(), playing_.end(), &animation) == playing_.end()) playing_.push_back(&animation);
+  if (std::find(playing_.begin(), playing_.end(), &animation) == playing_.end())
+    playing_.push_back(&animation);
 }
 
 void AnimationModule::remove(Animation& animation) {

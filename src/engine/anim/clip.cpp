@@ -7,7 +7,8 @@ namespace pf {
 Vec4 Clip::Track::sample(float t) const {
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
-  const auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Key& k) { return x < k.time; });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Key& k) { return x < k.time; });
   const Key& b = *next;
   const Key& a = *(next - 1);
   const float span = b.time - a.time;

@@ -13,7 +13,8 @@ const Clip* ClipLibrary::get(const AssetCatalog* catalog, std::string_view name)
   std::unique_ptr<const Clip> clip;
   const auto file = catalog ? catalog->file(AssetKind::Clip, name) : std::nullopt;
   if (!file) {
-    spdlog::error("animation: no clip named \"{}\" (clips/{}.json in the asset folders); it does not play", name, name);
+    spdlog::error("animation: no clip named \"{}\" (clips/{}.json in the asset folders); it does not play",
+                  name, name);
   } else {
     try {
       clip = std::make_unique<const Clip>(read_clip_file(*file));

@@ -74,7 +74,8 @@ static Clip::Track track_of(const json& t, float length, const std::string& wher
     const std::string at = where + "key " + std::to_string(i + 1) + ": ";
     Clip::Key key = key_of(keys[i], track.property, at);
     if (key.time < 0 || key.time > length)
-      throw DataError(at + "time " + keys[i][0].dump() + " is outside the clip (0 to " + text_of(length) + ")");
+      throw DataError(at + "time " + keys[i][0].dump() + " is outside the clip (0 to " + text_of(length) +
+                      ")");
     if (!track.keys.empty() && key.time < track.keys.back().time)
       throw DataError(at + "time " + keys[i][0].dump() + " comes before the previous key's");
     track.keys.push_back(key);
@@ -88,7 +89,8 @@ Clip parse_clip(const json& j) {
   Clip clip;
   if (!j.contains("length")) throw DataError("needs a \"length\" in seconds");
   clip.length = finite_number(j["length"], "\"length\"");
-  if (!(clip.length > 0)) throw DataError("\"length\" must be more than 0 seconds, found " + j["length"].dump());
+  if (!(clip.length > 0))
+    throw DataError("\"length\" must be more than 0 seconds, found " + j["length"].dump());
   if (j.contains("loop")) {
     if (!j["loop"].is_boolean()) throw DataError("\"loop\" must be true or false, found " + j["loop"].dump());
     clip.loop = j["loop"].get<bool>();

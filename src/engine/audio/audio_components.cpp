@@ -5,6 +5,8 @@
 
 namespace pf {
 
-void register_audio_components(TypeRegistry& registry) { registry.add<AudioSource>("AudioSource"); }
+void register_audio_components(TypeRegistry& registry) {
+  registry.add<AudioSource>("AudioSource");
+}
 
 }  // namespace pf

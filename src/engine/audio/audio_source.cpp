@@ -60,15 +60,16 @@ void AudioSource::play_one_shot(const SoundRef& sound, float volume_scale) {
   AudioSystem* a = audio_for_play();
   if (!a) return;
   forget_ended();
-  const VoiceId v = a->play(object(), sound, volume * std::clamp(volume_scale, 0.0f, 1.0f), PlayKind::OneShot, false);
+  const VoiceId v =
+      a->play(object(), sound, volume * std::clamp(volume_scale, 0.0f, 1.0f), PlayKind::OneShot, false);
   if (v) one_shots_.push_back(v);
 }
 
 bool AudioSource::is_playing() const {
   const AudioSystem* a = engine().systems().find<AudioSystem>();
   if (!a) return false;
-  return a->is_playing(voice_) || std::any_of(one_shots_.begin(), one_shots_.end(),
-                                              [a](VoiceId v) { return a->is_playing(v); });
+  return a->is_playing(voice_) ||
+         std::any_of(one_shots_.begin(), one_shots_.end(), [a](VoiceId v) { return a->is_playing(v); });
 }
 
 void AudioSource::set_clip(const SoundRef& sound) {
@@ -87,10 +88,14 @@ void AudioSource::on_enable() {
   if (play_on_awake && !clip.empty()) play();
 }
 
-void AudioSource::on_disable() { stop(); }
+void AudioSource::on_disable() {
+  stop();
+}
 
 // Disabling already stopped an active object's voices; stopping again here keeps the rule in one
 // place should a voice ever be started another way.
-void AudioSource::on_destroy() { stop(); }
+void AudioSource::on_destroy() {
+  stop();
+}
 
 }  // namespace pf

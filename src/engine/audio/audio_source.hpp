@@ -48,8 +48,8 @@ class AudioSource : public Component {
   AudioSystem* audio_for_play() const;
   void forget_ended();
 
-  VoiceId voice_ = 0;                // started by play()
-  std::vector<VoiceId> one_shots_;   // started by play_one_shot(), pruned as they end
+  VoiceId voice_ = 0;               // started by play()
+  std::vector<VoiceId> one_shots_;  // started by play_one_shot(), pruned as they end
 };
 
 }  // namespace pf

@@ -18,9 +18,12 @@ static constexpr size_t kMaxRequestsKept = 20000;
 
 const char* play_kind_name(PlayKind kind) {
   switch (kind) {
-    case PlayKind::Play: return "play";
-    case PlayKind::OneShot: return "one_shot";
-    case PlayKind::Music: return "music";
+    case PlayKind::Play:
+      return "play";
+    case PlayKind::OneShot:
+      return "one_shot";
+    case PlayKind::Music:
+      return "music";
   }
   return "play";
 }
@@ -50,8 +53,9 @@ std::optional<int> AudioSystem::sound(const Object& source, const std::string& n
   const auto* catalog = source.engine().systems().find<AssetCatalog>();
   const auto file = catalog ? catalog->file(AssetKind::Sound, name) : std::nullopt;
   if (!file) {
-    spdlog::error("audio: no sound named \"{}\" (sounds/{}.wav or music/{}.wav in the asset folders); it plays nothing",
-                  name, name, name);
+    spdlog::error(
+        "audio: no sound named \"{}\" (sounds/{}.wav or music/{}.wav in the asset folders); it plays nothing",
+        name, name, name);
   } else {
     std::string why;
     loaded = backend_->load(*file, why);
@@ -61,7 +65,8 @@ std::optional<int> AudioSystem::sound(const Object& source, const std::string& n
   return loaded;
 }
 
-VoiceId AudioSystem::play(const Object& source, const SoundRef& clip, float volume, PlayKind kind, bool loop) {
+VoiceId AudioSystem::play(const Object& source, const SoundRef& clip, float volume, PlayKind kind,
+                          bool loop) {
   if (clip.empty()) return 0;
   volume = std::clamp(volume, 0.0f, 1.0f);
   if (requests_.size() >= kMaxRequestsKept)
@@ -72,14 +77,18 @@ VoiceId AudioSystem::play(const Object& source, const SoundRef& clip, float volu
   return kind == PlayKind::Music ? backend_->play_music(*s, volume) : backend_->play(*s, volume, loop);
 }
 
-void AudioSystem::stop(VoiceId voice) { backend_->stop(voice); }
+void AudioSystem::stop(VoiceId voice) {
+  backend_->stop(voice);
+}
 
 void AudioSystem::set_master_volume(float volume) {
   master_volume_ = std::clamp(volume, 0.0f, 1.0f);
   backend_->set_master_volume(master_volume_);
 }
 
-void AudioSystem::begin_frame(Scene& scene) { backend_->advance(scene.engine().time().unscaled_delta); }
+void AudioSystem::begin_frame(Scene& scene) {
+  backend_->advance(scene.engine().time().unscaled_delta);
+}
 
 void AudioSystem::dump(nlohmann::json& dump) {
   auto& sounds = dump["sounds"];

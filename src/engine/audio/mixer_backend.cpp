@@ -21,7 +21,9 @@ static constexpr VoiceId kChannelMask = (VoiceId{1} << kChannelBits) - 1;
 // SDL_mixer has one output per process.
 static bool g_mixer_open = false;
 
-static int mix_volume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+static int mix_volume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 // Starts SDL audio and the mixer, on a given driver or on SDL's own choice; says why not when it cannot.
 static bool open_on(const char* driver, std::string& why) {
@@ -81,7 +83,9 @@ MixerBackend::~MixerBackend() {
   g_mixer_open = false;
 }
 
-std::string MixerBackend::name() const { return "SDL2_mixer on the " + driver_ + " driver"; }
+std::string MixerBackend::name() const {
+  return "SDL2_mixer on the " + driver_ + " driver";
+}
 
 std::optional<int> MixerBackend::load(const std::filesystem::path& file, std::string& error) {
   Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
@@ -116,11 +120,13 @@ VoiceId MixerBackend::start(int channel, int sound, float volume, int loops) {
 VoiceId MixerBackend::play(int sound, float volume, bool loop) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     for (size_t ch = kMusicChannel + 1; ch < channels_.size(); ++ch)
-      if (!Mix_Playing(static_cast<int>(ch))) return start(static_cast<int>(ch), sound, volume, loop ? -1 : 0);
+      if (!Mix_Playing(static_cast<int>(ch)))
+        return start(static_cast<int>(ch), sound, volume, loop ? -1 : 0);
     if (!grow_channels()) break;
   }
   if (!channels_exhausted_logged_) {
-    spdlog::warn("audio: all {} channels are sounding; further sounds are dropped while they do", channels_.size());
+    spdlog::warn("audio: all {} channels are sounding; further sounds are dropped while they do",
+                 channels_.size());
     channels_exhausted_logged_ = true;
   }
   return 0;
@@ -153,8 +159,12 @@ void MixerBackend::set_volume(VoiceId voice, float volume) {
   if (ch >= 0) Mix_Volume(ch, mix_volume(volume));
 }
 
-void MixerBackend::set_master_volume(float volume) { Mix_MasterVolume(mix_volume(volume)); }
+void MixerBackend::set_master_volume(float volume) {
+  Mix_MasterVolume(mix_volume(volume));
+}
 
-int MixerBackend::voices_playing() const { return Mix_Playing(-1); }
+int MixerBackend::voices_playing() const {
+  return Mix_Playing(-1);
+}
 
 }  // namespace pf

@@ -41,8 +41,8 @@ class MixerBackend final : public AudioBackend {
   bool grow_channels();
 
   std::string driver_;
-  std::vector<Mix_Chunk*> chunks_;   // owned; freed when the mixer closes
-  std::vector<VoiceId> channels_;    // the voice each channel was last started for
+  std::vector<Mix_Chunk*> chunks_;  // owned; freed when the mixer closes
+  std::vector<VoiceId> channels_;   // the voice each channel was last started for
   VoiceId next_ = 1;
   bool channels_exhausted_logged_ = false;
 };

@@ -45,13 +45,15 @@ void SilentBackend::stop(VoiceId voice) {
 }
 
 bool SilentBackend::playing(VoiceId voice) const {
-  return voice != 0 && std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
+  return voice != 0 &&
+         std::any_of(voices_.begin(), voices_.end(), [voice](const Voice& v) { return v.id == voice; });
 }
 
 void SilentBackend::advance(float seconds) {
   for (Voice& v : voices_) {
     v.seconds_left -= seconds;
-    if (v.loop && v.length > 0 && v.seconds_left <= 0) v.seconds_left = v.length + std::fmod(v.seconds_left, v.length);
+    if (v.loop && v.length > 0 && v.seconds_left <= 0)
+      v.seconds_left = v.length + std::fmod(v.seconds_left, v.length);
   }
   std::erase_if(voices_, [](const Voice& v) { return v.seconds_left <= 0; });
 }

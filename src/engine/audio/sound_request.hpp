@@ -13,11 +13,11 @@ enum class PlayKind { Play, OneShot, Music };
 const char* play_kind_name(PlayKind kind);
 
 struct SoundRequest {
-  uint64_t frame = 0;   // the engine frame of the request
-  std::string object;   // path of the object whose source asked
-  std::string clip;     // the sound's asset name
+  uint64_t frame = 0;  // the engine frame of the request
+  std::string object;  // path of the object whose source asked
+  std::string clip;    // the sound's asset name
   PlayKind kind = PlayKind::Play;
-  float volume = 1;     // the source's volume times the one-shot's, 0..1
+  float volume = 1;  // the source's volume times the one-shot's, 0..1
 };
 
 }  // namespace pf
