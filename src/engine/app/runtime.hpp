@@ -53,6 +53,9 @@ class Runtime {
   float fixed_dt() const { return fixed_dt_; }
   // Replaces the platform (the window); call before start().
   void set_platform(std::unique_ptr<Platform> platform) { platform_ = std::move(platform); }
+  // Called during start(), after the engine's systems exist and before the first scene: installs
+  // modules (physics, screen images and GUI, animation, audio, renderer).
+  void add_installer(std::function<void(Runtime&)> f) { installers_.push_back(std::move(f)); }
   // Called after every frame (the demo bowler, per-frame screenshots).
   void add_frame_observer(std::function<void(Runtime&)> f) { observers_.push_back(std::move(f)); }
   // Why the run stopped early (a broken scene file), or empty.
@@ -80,6 +83,7 @@ class Runtime {
   int status_ = kExitOk;
   std::string failure_;
   std::vector<std::function<void(Runtime&)>> observers_;
+  std::vector<std::function<void(Runtime&)>> installers_;
 };
 
 }  // namespace pf

@@ -10,7 +10,7 @@ namespace pf {
 
 using nlohmann::json;
 
-static json vec(const Vec3& v) { return json::array({v.x, v.y, v.z}); }
+static json vec(const Vec3& v) { return FieldCodec<Vec3>::write(v); }
 
 static json dump_object(const Engine& engine, const Object& o) {
   json e;
@@ -39,7 +39,7 @@ json make_state_dump(Engine& engine, const store::SettingsStore* settings) {
   d["build_index"] = scene ? scene->build_index() : -1;
   d["frame"] = engine.time().frame;
   d["time"] = engine.time().time;
-  d["time_scale"] = engine.time().time_scale;
+  d["time_scale"] = float_json(engine.time().time_scale);
   d["screen"] = {engine.screen_width(), engine.screen_height()};
   d["platform"] = engine.platform_code();
   json objects = json::array();

@@ -33,6 +33,8 @@ class TemplateFactory : public System {
   // Creates an instance of the template at a world position and rotation; null when it cannot.
   virtual Object* instantiate(Scene& scene, const std::string& template_name, const Vec3& position,
                               const Quat& rotation) = 0;
+  // Why the last instantiation failed, or empty.
+  virtual const std::string& last_error() const = 0;
 };
 
 // Builds scenes from the build list; the data layer installs one.
@@ -40,6 +42,8 @@ class SceneSource : public System {
  public:
   // The scene a request names, built and awake; null (after logging why) when it cannot be built.
   virtual std::unique_ptr<Scene> build(Engine& engine, const SceneRequest& request) = 0;
+  // Why the last build failed (file, object, component, field and what), or empty.
+  virtual const std::string& last_error() const = 0;
 };
 
 // Where the frame gets its input from; the input layer installs one (kept apart from core).

@@ -1,6 +1,17 @@
 #include "engine/core/field_codec.hpp"
 
+#include <charconv>
+
 namespace pf {
+
+Json float_json(float v) {
+  if (!std::isfinite(v)) return nullptr;
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  double d = v;
+  if (ec == std::errc()) std::from_chars(buf, end, d);
+  return d;
+}
 
 Object* read_object_name(const Json& j, const FieldContext* ctx) {
   if (j.is_null()) return nullptr;

@@ -35,6 +35,9 @@ class FieldContext {
 template <class V, class = void>
 struct FieldCodec;
 
+// A float as a JSON number that prints in its shortest form (0.1, not 0.10000000149011612).
+Json float_json(float v);
+
 // The type of a JSON value in words, for messages.
 inline std::string json_kind(const Json& j) { return j.type_name(); }
 
@@ -64,7 +67,7 @@ struct FieldCodec<float> {
     if (!j.is_number()) field_type_error("a number", j);
     v = j.get<float>();
   }
-  static Json write(float v) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
+  static Json write(float v) { return float_json(v); }
 };
 
 template <>
@@ -118,7 +121,7 @@ struct VecCodec {
   template <class V>
   static Json write(const V& v) {
     Json a = Json::array();
-    for (int i = 0; i < N; ++i) a.push_back(v[i]);
+    for (int i = 0; i < N; ++i) a.push_back(float_json(v[i]));
     return a;
   }
 };

@@ -122,6 +122,9 @@ ObjectRef Scene::find(std::string_view name_or_path) const {
   if (name_or_path.empty()) return {};
   std::vector<Object*> all;
   collect(all);
+  // An object destroyed this frame still exists until the frame ends, but one that lives on wins.
+  for (Object* o : all)
+    if (!o->destroy_pending_ && o->active_in_hierarchy() && name_matches_path(o, name_or_path)) return o->ref();
   for (Object* o : all)
     if (o->active_in_hierarchy() && name_matches_path(o, name_or_path)) return o->ref();
   return {};

@@ -20,7 +20,7 @@ class SceneLoader : public SceneSource {
   // SceneSource: builds the named (or indexed) scene; on bad data logs and records why and gives null.
   std::unique_ptr<Scene> build(Engine& engine, const SceneRequest& request) override;
   // Why the last build failed (file, object, component, field and what), or empty.
-  const std::string& last_error() const { return last_error_; }
+  const std::string& last_error() const override { return last_error_; }
 
  private:
   const AssetCatalog& assets_;
@@ -34,7 +34,7 @@ class TemplateLoader : public TemplateFactory {
   Object* instantiate(Scene& scene, const std::string& template_name, const Vec3& position,
                       const Quat& rotation) override;
   // Why the last instantiation failed, or empty.
-  const std::string& last_error() const { return last_error_; }
+  const std::string& last_error() const override { return last_error_; }
 
  private:
   const AssetCatalog& assets_;

@@ -1,0 +1,281 @@
+// The run: set-up, the frame loop and the script commands.
+//   1. set-up (start): data folder, log, settings, assets, systems, modules, first scene
+//   2. the loop (run, frame, run_frames)
+//   3. script commands (run_script, execute, screen_point)
+#include "engine/app/runtime.hpp"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "engine/app/log_setup.hpp"
+#include "engine/app/state_dump.hpp"
+#include "engine/core/camera.hpp"
+#include "engine/core/class_value.hpp"
+#include "engine/core/screen_capture.hpp"
+#include "engine/data/asset_catalog.hpp"
+#include "engine/data/object_builder.hpp"
+#include "engine/data/scene_loader.hpp"
+#include "engine/input/input.hpp"
+#include "engine/store/data_folder.hpp"
+#include "engine/store/stored_settings.hpp"
+
+#ifndef PINFALL_DEFAULT_ASSET_DIR
+#define PINFALL_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace pf {
+
+namespace fs = std::filesystem;
+
+Runtime::Runtime(const TypeRegistry& types, RunOptions options)
+    : types_(types), options_(std::move(options)), engine_(types) {}
+
+Runtime::~Runtime() = default;
+
+Input& Runtime::input() { return engine_.systems().get<Input>(); }
+store::SettingsStore& Runtime::settings() { return engine_.systems().get<store::StoredSettings>().store(); }
+AssetCatalog& Runtime::assets() { return engine_.systems().get<AssetCatalog>(); }
+
+// The asset folder of the build: next to the program first (an installed or copied game), else
+// the one the build wrote.
+static fs::path built_in_asset_dir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path beside = exe.parent_path() / "assets";
+    if (fs::is_directory(beside / "scenes", ec)) return beside;
+  }
+  return PINFALL_DEFAULT_ASSET_DIR;
+}
+
+static PlatformCode platform_code(const std::string& name) {
+  if (name == "android") return PlatformCode::Android;
+  if (name == "ios") return PlatformCode::IPhone;
+  return PlatformCode::Desktop;
+}
+
+// ---- 1. set-up ------------------------------------------------------------------------------
+
+int Runtime::start() {
+  const fs::path data = store::resolve_data_folder(options_.data_dir);
+  setup_logging(data, options_.log_level);
+  spdlog::debug("data folder {}", data.string());
+
+  engine_.set_screen_size(options_.width, options_.height);
+  engine_.set_platform(platform_code(options_.platform));
+  if (!platform_) platform_ = std::make_unique<HeadlessPlatform>();
+  engine_.set_has_display(platform_->has_display());
+  if (options_.frame_dt > 0)
+    fixed_dt_ = options_.frame_dt;
+
+  engine_.systems().add(std::make_unique<store::StoredSettings>(store::SettingsStore::open(data)));
+  auto& input = engine_.systems().add(std::make_unique<Input>());
+  input.set_touch_drives_pointer(engine_.is_mobile());
+  engine_.set_frame_input(&input);
+
+  std::vector<fs::path> roots = options_.asset_dirs;
+  roots.push_back(built_in_asset_dir());
+  auto& catalog = engine_.systems().add(std::make_unique<AssetCatalog>(roots));
+  engine_.systems().add<SceneSource>(std::make_unique<SceneLoader>(catalog));
+  engine_.systems().add<TemplateFactory>(std::make_unique<TemplateLoader>(catalog));
+  if (!engine_.systems().find<ScreenCapture>())
+    engine_.systems().add<ScreenCapture>(std::make_unique<NoDisplayCapture>());
+
+  for (auto& install : installers_) install(*this);
+
+  SceneRequest first;
+  if (options_.scene.empty())
+    first.index = 0;
+  else
+    first.name = options_.scene;
+  if (!engine_.load_scene_now(first)) {
+    failure_ = engine_.systems().get<SceneSource>().last_error();
+    std::cerr << "pinfall: " << failure_ << "\n";
+    return kExitData;
+  }
+  return kExitOk;
+}
+
+// ---- 2. the loop ----------------------------------------------------------------------------
+
+bool Runtime::frame(float dt) {
+  if (!platform_->pump_events(engine_, input())) {
+    stop(kExitOk);
+    return false;
+  }
+  engine_.run_frame(dt);
+  platform_->present();
+  ++frames_run_;
+  for (auto& f : observers_) f(*this);
+  if (!engine_.scene()) {
+    failure_ = engine_.systems().get<SceneSource>().last_error();
+    std::cerr << "pinfall: " << failure_ << "\n";
+    stop(kExitData);
+  }
+  // A template that cannot be built is broken data: the run stops rather than go on half-built.
+  if (const auto* templates = engine_.systems().find<TemplateFactory>(); templates && !templates->last_error().empty()) {
+    failure_ = templates->last_error();
+    std::cerr << "pinfall: " << failure_ << "\n";
+    stop(kExitData);
+  }
+  if (engine_.quit_requested()) stop(kExitOk);
+  if (options_.quit_after_frames > 0 && frames_run_ >= options_.quit_after_frames) stop(kExitOk);
+  return !stopping_;
+}
+
+void Runtime::run_frames(long n) {
+  for (long i = 0; i < n && !stopping_; ++i) frame(fixed_dt_);
+}
+
+int Runtime::run() {
+  if (options_.script) {
+    std::vector<ScriptCommand> script;
+    try {
+      script = read_script(*options_.script);
+    } catch (const ScriptError& e) {
+      std::cerr << "pinfall: " << options_.script->string() << ": " << e.what() << "\n";
+      return kExitScript;
+    }
+    return run_script(script);
+  }
+  const bool real_time = options_.frame_dt <= 0 && platform_->has_display() && !options_.demo;
+  while (!stopping_) {
+    float dt = fixed_dt_;
+    if (real_time) {
+      dt = platform_->frame_seconds();
+      // A stall (a dragged window, a debugger) must not become one huge step.
+      dt = std::clamp(dt, 0.0f, 0.1f);
+    }
+    frame(dt);
+  }
+  return status_;
+}
+
+// ---- 3. script commands ---------------------------------------------------------------------
+
+int Runtime::run_script(const std::vector<ScriptCommand>& script) {
+  for (const auto& c : script) {
+    if (stopping_) break;
+    try {
+      execute(c);
+    } catch (const ScriptError& e) {
+      std::cerr << "pinfall: " << options_.script->string() << ": " << e.what() << "\n";
+      return kExitScript;
+    } catch (const DataError& e) {
+      std::cerr << "pinfall: " << options_.script->string() << ": line " << c.line << ": " << e.what() << "\n";
+      return kExitScript;
+    }
+  }
+  return status_;
+}
+
+static double number(const std::string& s) {
+  double d = 0;
+  std::from_chars(s.data(), s.data() + s.size(), d);
+  return d;
+}
+
+static int key_code(const std::string& name, int line) {
+  if (name == "back") return kBackKey;
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0];
+  const SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
+  if (k == SDLK_UNKNOWN) throw ScriptError(line, "unknown key \"" + name + "\"");
+  return static_cast<int>(k);
+}
+
+Vec2 Runtime::screen_point(const std::vector<std::string>& w, size_t at, int line) const {
+  const std::string& first = w[at];
+  if (!first.starts_with("@")) return Vec2(number(first), number(w[at + 1]));
+  const Scene* scene = engine_.scene();
+  if (!scene) throw ScriptError(line, "no scene");
+  const Vec2 screen(engine_.screen_width(), engine_.screen_height());
+  const std::string target = first.substr(1);
+  Vec3 world;
+  const auto comma = std::count(target.begin(), target.end(), ',');
+  if (comma == 2) {
+    const auto a = target.find(','), b = target.find(',', a + 1);
+    world = Vec3(number(target.substr(0, a)), number(target.substr(a + 1, b - a - 1)), number(target.substr(b + 1)));
+  } else {
+    const Object* o = scene->find_any(target);
+    if (!o) throw ScriptError(line, "no object named \"" + target + "\"");
+    for (const Module* m : engine_.modules())
+      if (auto p = m->screen_point_of(*o)) return *p;
+    world = o->position();
+  }
+  const Camera* cam = Camera::main(*scene);
+  if (!cam) throw ScriptError(line, "no camera to see " + first + " through");
+  const Vec3 p = cam->world_to_screen(world, screen);
+  if (p.z <= 0) throw ScriptError(line, first + " is behind the camera");
+  return Vec2(p.x, p.y);
+}
+
+void Runtime::execute(const ScriptCommand& c) {
+  const auto& w = c.words;
+  const std::string& cmd = w[0];
+  Input& in = input();
+  if (cmd == "wait") {
+    run_frames(std::lround(std::ceil(number(w[1]) / fixed_dt_ - 1e-6)));
+  } else if (cmd == "frames") {
+    run_frames(std::stol(w[1]));
+  } else if (cmd == "pointer") {
+    const Vec2 p = screen_point(w, 2, c.line);
+    if (w[1] == "move")
+      in.feed_pointer_move(p);
+    else
+      in.feed_pointer_button(w[1] == "down", p);
+  } else if (cmd == "touch") {
+    const Vec2 p = screen_point(w, 3, c.line);
+    const TouchPhase phase = w[1] == "begin" ? TouchPhase::Began
+                             : w[1] == "move" ? TouchPhase::Moved
+                             : w[1] == "end"  ? TouchPhase::Ended
+                                              : TouchPhase::Canceled;
+    in.feed_touch(std::stoi(w[2]), phase, p);
+  } else if (cmd == "key") {
+    in.feed_key(key_code(w[2], c.line), w[1] == "down");
+  } else if (cmd == "text") {
+    in.feed_text(w[1]);
+  } else if (cmd == "message") {
+    if (engine_.scene()) engine_.scene()->send_message(w[1], w[2]);
+  } else if (cmd == "move") {
+    Object* o = engine_.scene() ? engine_.scene()->find_any(w[1]) : nullptr;
+    if (!o) throw ScriptError(c.line, "no object named \"" + w[1] + "\"");
+    o->set_position(Vec3(number(w[2]), number(w[3]), number(w[4])));
+  } else if (cmd == "load") {
+    engine_.load_scene(w[1]);
+  } else if (cmd == "set") {
+    if (w[1] == "int") {
+      settings().set_int(w[2], static_cast<int32_t>(std::stol(w[3])));
+    } else if (w[1] == "text") {
+      settings().set_text(w[2], w[3]);
+    } else {
+      ClassValueBase* v = ClassValueBase::find(w[2]);
+      if (!v) throw ScriptError(c.line, "no class-wide value named \"" + w[2] + "\"");
+      // A value is read as JSON (numbers, true/false) or else as a name (an enumerator).
+      auto j = nlohmann::json::parse(w[3], nullptr, false);
+      if (j.is_discarded()) j = w[3];
+      v->from_json(j);
+    }
+  } else if (cmd == "dump") {
+    write_dump(w[1]);
+  } else if (cmd == "screenshot") {
+    engine_.systems().get<ScreenCapture>().capture(w[1], 1);
+  } else if (cmd == "quit") {
+    stop(kExitOk);
+  }
+}
+
+void Runtime::write_dump(const fs::path& file) {
+  const auto d = make_state_dump(engine_, &settings());
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  std::ofstream out(file);
+  out << d.dump(1) << "\n";
+  if (!out) spdlog::error("cannot write the state dump to {}", file.string());
+}
+
+}  // namespace pf

@@ -1,0 +1,81 @@
+// Pinfall: the command line and start-up.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/app/runtime.hpp"
+#include "engine/core/core_components.hpp"
+#include "state/class_values.hpp"
+#include "tools/demo_bowler.hpp"
+
+namespace {
+
+// "720x1280" to a width and a height.
+bool parse_size(const std::string& text, int& w, int& h) {
+  int a = 0, b = 0;
+  char x = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d", &a, &x, &b) != 3 || (x != 'x' && x != 'X')) return false;
+  if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+  w = a;
+  h = b;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  pf::RunOptions options;
+  CLI::App cli{"Pinfall: ten-pin bowling with real rigid-body pins."};
+  std::string size;
+  std::string script, data_dir, screenshot_dir;
+  std::vector<std::string> asset_dirs;
+  cli.add_flag("--headless", options.headless, "run without a window, GL or sound device");
+  cli.add_option("--script", script, "drive the run from a script file");
+  cli.add_option("--data-dir", data_dir, "folder of settings.db and pinfall.log");
+  cli.add_option("--platform", options.platform, "platform code to run as")
+      ->check(CLI::IsMember({"desktop", "android", "ios"}));
+  cli.add_option("--size", size, "screen size WxH in pixels (default 720x1280)");
+  cli.add_option("--scene", options.scene, "first scene, by name or by the path of a scene file");
+  cli.add_option("--frame-dt", options.frame_dt, "fixed frame time in seconds")->check(CLI::Range(0.0001, 1.0));
+  cli.add_flag("--demo", options.demo, "the built-in bowler plays");
+  cli.add_option("--games", options.games, "demo: stop after N games")->check(CLI::NonNegativeNumber);
+  cli.add_option("--players", options.players, "demo: 1 or 2 players")->check(CLI::Range(1, 2));
+  cli.add_option("--screenshots", screenshot_dir, "demo: save a screenshot after every frame into this folder");
+  cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen");
+  cli.add_flag("--gles", options.gles, "use an OpenGL ES 3.0 context");
+  cli.add_option("--log-level", options.log_level, "trace, debug, info, warn, error or off");
+  cli.add_option("--quit-after-frames", options.quit_after_frames, "end after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--asset-dir", asset_dirs, "an extra asset folder searched first (repeatable)");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e) == 0 ? 0 : pf::kExitUsage;
+  }
+  if (!size.empty() && !parse_size(size, options.width, options.height)) {
+    std::fprintf(stderr, "pinfall: --size takes WxH, such as 720x1280\n");
+    return pf::kExitUsage;
+  }
+  if (!script.empty()) options.script = script;
+  if (!data_dir.empty()) options.data_dir = data_dir;
+  if (!screenshot_dir.empty()) options.screenshot_dir = screenshot_dir;
+  for (const auto& d : asset_dirs) options.asset_dirs.emplace_back(d);
+
+  pf::TypeRegistry types;
+  pf::register_core_components(types);
+  pf::state::link_class_values();
+
+  // The demo bowler plays on the lane itself, in the mode it was asked for.
+  std::unique_ptr<pf::DemoBowler> demo;
+  if (options.demo) {
+    if (options.scene.empty()) options.scene = "GamePlay";
+    pf::state::set_socre::play_status =
+        options.players == 2 ? pf::state::Status::Double_player : pf::state::Status::Single_player;
+    demo = std::make_unique<pf::DemoBowler>(pf::DemoBowler::Options{options.games, options.players, 2026, true});
+  }
+
+  pf::Runtime runtime(types, options);
+  if (demo) runtime.add_frame_observer([&demo](pf::Runtime& rt) { demo->after_frame(rt); });
+  if (int status = runtime.start()) return status;
+  return runtime.run();
+}
