@@ -18,6 +18,7 @@ struct Clip;
 
 class Animation : public Component {
  public:
+  // Scene fields and the "play" (default clip) and "stop" operations.
   static void describe(Describer<Animation>& d);
 
   std::vector<ClipRef> clips;      // the clips play() may start by name
@@ -40,8 +41,11 @@ class Animation : public Component {
   // nothing plays any more. Called by the AnimationModule.
   bool advance(float scaled_dt);
 
+  // Plays the default clip when play_automatically is set.
   void on_enable() override;
+  // Stops the playing clip.
   void on_disable() override;
+  // Leaves the animation module.
   void on_destroy() override;
 
  private:

@@ -16,6 +16,7 @@ class AudioSystem;
 
 class AudioSource : public Component {
  public:
+  // Scene fields and the "play" and "stop" operations.
   static void describe(Describer<AudioSource>& d);
 
   SoundRef clip;              // the sound play() starts
@@ -40,8 +41,11 @@ class AudioSource : public Component {
   // Sets the volume (0..1), for what plays now as well.
   void set_volume(float v);
 
+  // Plays the clip when play_on_awake is set.
   void on_enable() override;
+  // Stops everything the source plays.
   void on_disable() override;
+  // Stops everything the source plays, so no voice outlives it.
   void on_destroy() override;
 
  private:

@@ -22,6 +22,7 @@ class MixerBackend final : public AudioBackend {
   MixerBackend(const MixerBackend&) = delete;
   MixerBackend& operator=(const MixerBackend&) = delete;
 
+  // AudioBackend: see audio_backend.hpp.
   std::string name() const override;
   bool mixes() const override { return true; }
   std::optional<int> load(const std::filesystem::path& file, std::string& error) override;

@@ -11,6 +11,7 @@ namespace pf {
 
 class SilentBackend final : public AudioBackend {
  public:
+  // AudioBackend: see audio_backend.hpp.
   std::string name() const override { return "silent"; }
   bool mixes() const override { return false; }
   std::optional<int> load(const std::filesystem::path& file, std::string& error) override;
