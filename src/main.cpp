@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/app/runtime.hpp"
-#include "engine/core/core_components.hpp"
+#include "engine/app/engine_modules.hpp"
 #include "state/class_values.hpp"
 #include "tools/demo_bowler.hpp"
 
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   for (const auto& d : asset_dirs) options.asset_dirs.emplace_back(d);
 
   pf::TypeRegistry types;
-  pf::register_core_components(types);
+  pf::register_engine_components(types);
   pf::state::link_class_values();
 
   // The demo bowler plays on the lane itself, in the mode it was asked for.
