@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,22 @@ struct FieldCodec<std::array<T, N>> {
     for (const auto& e : v) a.push_back(FieldCodec<T>::write(e));
     return a;
   }
+};
+
+// A value a file may leave out: null (or absence) means "not given", and the component decides
+// what that means (an automatic value, typically).
+template <class T>
+struct FieldCodec<std::optional<T>> {
+  static void read(std::optional<T>& v, const Json& j, const FieldContext* ctx) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    T value{};
+    FieldCodec<T>::read(value, j, ctx);
+    v = std::move(value);
+  }
+  static Json write(const std::optional<T>& v) { return v ? Json(FieldCodec<T>::write(*v)) : Json(nullptr); }
 };
 
 // Reads an object named in a file; null in the file gives an empty reference.
