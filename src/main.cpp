@@ -5,6 +5,8 @@
 
 #include "engine/app/runtime.hpp"
 #include "engine/core/core_components.hpp"
+#include "engine/gui/gui_components.hpp"
+#include "engine/gui/gui_module.hpp"
 #include "state/class_values.hpp"
 
 namespace {
@@ -61,9 +63,14 @@ int main(int argc, char** argv) {
 
   pf::TypeRegistry types;
   pf::register_core_components(types);
+  pf::register_gui_components(types);
   pf::state::link_class_values();
 
   pf::Runtime runtime(types, options);
+  // Screen images, labels and the GUI draw after the 3D pass, so they are installed after the renderer.
+  runtime.add_installer([](pf::Runtime& r) {
+    r.engine().add_module(std::make_unique<pf::GuiModule>(r.engine().has_display(), r.options().gles));
+  });
   if (int status = runtime.start()) return status;
   return runtime.run();
 }
