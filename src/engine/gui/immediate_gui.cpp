@@ -32,6 +32,7 @@ void ImmediateGui::begin_pass(const Frame& frame, ImDrawList& list) {
   groups_.clear();
   seen_.clear();
   controls_.clear();
+  holding_ = false;
   focus_seen = false;
   before_component();
   g_current = this;
@@ -49,7 +50,7 @@ void ImmediateGui::end_pass() {
   close_open_groups();
   if (!focus_seen) focus = 0;  // the field with the keyboard is gone
   last_controls_.swap(controls_);
-  held_ = ImGui::GetActiveID() != 0;
+  held_ = holding_;
   list_ = nullptr;
   g_current = nullptr;
 }
@@ -104,9 +105,13 @@ bool ImmediateGui::interact(const Rect& r, ImGuiID id, bool& pressed, bool& hove
   const Rect visible = r.intersect(clip());
   if (visible.width <= 0 || visible.height <= 0) return false;
   const ImRect bb(im(r.min()), im(r.max()));
+  // A held control must be declared alive every frame, or ImGui drops it before its release.
+  ImGui::KeepAliveID(id);
   if (!ImGui::ItemAdd(bb, id)) return false;
   controls_.push_back(visible);
   pressed = ImGui::ButtonBehavior(bb, id, &hovered, &held, flags);
+  // Only the controls count: a press on the free screen makes ImGui hold its window instead.
+  holding_ = holding_ || held;
   return true;
 }
 

@@ -133,7 +133,8 @@ class ImmediateGui {
   std::vector<Group> groups_;
   std::unordered_map<ImGuiID, int> seen_;
   std::vector<Rect> controls_, last_controls_;
-  bool held_ = false;
+  bool holding_ = false;  // a control is held in this pass
+  bool held_ = false;     // ... in the last one
   std::vector<Press> presses_;
   std::set<std::string> logged_;
 };
