@@ -8,6 +8,10 @@
 #include "engine/audio/audio_components.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/core_components.hpp"
+#include "engine/gui/gui_components.hpp"
+#include "engine/gui/gui_module.hpp"
+#include "engine/physics/physics_components.hpp"
+#include "engine/physics/physics_module.hpp"
 
 namespace pf {
 
@@ -15,13 +19,18 @@ void register_engine_components(TypeRegistry& types) {
   register_core_components(types);
   register_audio_components(types);
   register_anim_components(types);
+  register_physics_components(types);
+  register_gui_components(types);
 }
 
 void install_engine_modules(Runtime& runtime) {
   Engine& engine = runtime.engine();
-  // Module order is frame order within a stage: animation before audio, drawing last.
+  // Module order is frame order within a stage: physics first; screen images, labels and the GUI
+  // draw last, over the 3D pass.
+  engine.add_module(std::make_unique<PhysicsModule>());
   engine.add_module(std::make_unique<AnimationModule>());
   engine.add_module(std::make_unique<AudioSystem>(AudioSystem::device_wanted(!runtime.options().headless)));
+  engine.add_module(std::make_unique<GuiModule>(engine.has_display(), runtime.options().gles));
 }
 
 }  // namespace pf
