@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/app/runtime.hpp"
+#include "bowling/register_bowling.hpp"
 #include "engine/app/engine_modules.hpp"
+#include "lane/register_lane.hpp"
 #include "state/class_values.hpp"
 #include "tools/demo_bowler.hpp"
 
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
 
   pf::TypeRegistry types;
   pf::register_engine_components(types);
+  pf::register_bowling_components(types);
+  pf::register_lane_components(types);
   pf::state::link_class_values();
 
   // The demo bowler plays on the lane itself, in the mode it was asked for.
