@@ -11,7 +11,10 @@
 namespace pf {
 
 Scene::Scene(Engine& engine, std::string name, int build_index)
-    : engine_(&engine), name_(std::move(name)), build_index_(build_index) {}
+    : engine_(&engine), name_(std::move(name)), build_index_(build_index) {
+  // Sequences started while the scene is built (or by a script before its first frame) wait from now.
+  sequences_.set_clock(engine.time().time, engine.time().frame);
+}
 
 Scene::~Scene() {
   // Every object ends: components leave their systems while those systems still exist.
