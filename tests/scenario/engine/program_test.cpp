@@ -92,7 +92,7 @@ TEST_F(ProgramTest, SettingsWrittenBeforeASigkillAreIntact) {
     while (!fs::exists(marker) && std::chrono::steady_clock::now() < give_up)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(fs::exists(marker)) << p.errors();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));  // well inside the writes after the marker
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));  // well inside the 8000 writes after the marker
     const ProgramExit e = p.kill_now();
     EXPECT_FALSE(e.exited);
     EXPECT_EQ(e.signal, SIGKILL);
@@ -107,6 +107,7 @@ TEST_F(ProgramTest, SettingsWrittenBeforeASigkillAreIntact) {
     EXPECT_EQ(s["a" + std::to_string(written)], written);
     ++written;
   }
+  EXPECT_LT(written, after) << "the kill came after the writes, not among them";
   for (int i = written; i < after; ++i) EXPECT_FALSE(s.contains("a" + std::to_string(i))) << "a" << i << " after a gap";
   if (written > 0) {
     const std::string last = s.value("last", "");

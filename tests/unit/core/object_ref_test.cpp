@@ -63,6 +63,18 @@ TEST(ObjectRefTest, DestroyingAParentEmptiesTheHandlesOfItsDescendants) {
   EXPECT_EQ(h.scene().object_count(), 1u);
 }
 
+TEST(ObjectRefTest, AHandleIntoASceneThatEndedReadsEmpty) {
+  Harness h;
+  h.code_scene("Old");
+  Probe& p = h.probe_object("Kept");
+  const ObjectRef ref = p.object().ref();
+  const ComponentRef<Probe> cref(ref, 0);
+  h.code_scene("New");
+  h.probe_object("Fresh");  // the new scene may reuse the old one's memory and slot numbers
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(cref);
+}
+
 TEST(ObjectRefTest, EmptyHandlesAreSafeToRead) {
   const ObjectRef none;
   const ComponentRef<Probe> no_component;
