@@ -42,7 +42,9 @@ Json float_json(float v);
 inline std::string json_kind(const Json& j) { return j.type_name(); }
 
 // A JSON value as text for a message; a value from a script may hold text that is not UTF-8.
-inline std::string json_text(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+inline std::string json_text(const Json& j) {
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 [[noreturn]] inline void field_type_error(const char* wanted, const Json& j) {
   throw DataError(std::string("expected ") + wanted + ", found " + json_kind(j) + " " + json_text(j));

@@ -32,7 +32,8 @@ class EngineScenario : public ::testing::Test {
   ScriptRun run{data.path()};
 };
 
-constexpr const char* kScript = R"(# Messages: two components reached; an absent object or operation skipped, the script goes on.
+constexpr const char* kScript =
+    R"(# Messages: two components reached; an absent object or operation skipped, the script goes on.
 message Pair ping
 message Nobody ping
 message Pair no_such_operation
@@ -104,9 +105,10 @@ TEST_F(EngineScenario, TheDumpShowsMessagesSequencesInstancesAndClassValues) {
 }
 
 TEST_F(EngineScenario, StoredSettingsAreReadBackAfterARestart) {
-  ASSERT_EQ(run.run("set int bestscore 187\nset text score \"Ann 120|Bob 90\"\nset int sound 0\nset int sound 1\n",
-                    "First"),
-            kExitOk)
+  ASSERT_EQ(
+      run.run("set int bestscore 187\nset text score \"Ann 120|Bob 90\"\nset int sound 0\nset int sound 1\n",
+              "First"),
+      kExitOk)
       << run.errors;
   run.runtime.reset();  // the first run ends and lets go of the database
   ScriptRun again{data.path()};

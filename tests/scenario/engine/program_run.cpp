@@ -1,12 +1,12 @@
 #include "program_run.hpp"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fcntl.h>
 #include <stdexcept>
 #include <thread>
 
@@ -18,9 +18,12 @@ namespace fs = std::filesystem;
 
 namespace pf::test {
 
-fs::path pinfall_program() { return fs::path(PINFALL_BINARY_DIR) / "pinfall"; }
+fs::path pinfall_program() {
+  return fs::path(PINFALL_BINARY_DIR) / "pinfall";
+}
 
-ProgramRun::ProgramRun(const std::vector<std::string>& args, const fs::path& folder) : err_(folder / "stderr.txt") {
+ProgramRun::ProgramRun(const std::vector<std::string>& args, const fs::path& folder)
+    : err_(folder / "stderr.txt") {
   const std::string program = pinfall_program().string();
   const std::string out = (folder / "stdout.txt").string();
   const std::string err = err_.string();
@@ -76,6 +79,8 @@ ProgramExit ProgramRun::kill_now() {
   return exit_of(status);
 }
 
-std::string ProgramRun::errors() const { return read_file(err_); }
+std::string ProgramRun::errors() const {
+  return read_file(err_);
+}
 
 }  // namespace pf::test

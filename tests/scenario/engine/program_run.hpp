@@ -13,7 +13,7 @@ namespace pf::test {
 struct ProgramExit {
   bool exited = false;  // ended by itself, with `status`
   int status = -1;
-  int signal = 0;       // the signal that ended it, when it did not exit by itself
+  int signal = 0;  // the signal that ended it, when it did not exit by itself
 };
 
 class ProgramRun {

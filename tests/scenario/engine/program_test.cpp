@@ -28,8 +28,15 @@ class ProgramTest : public ::testing::Test {
   // The arguments of a headless run of `script_text` on a fixture scene, with its own data folder.
   std::vector<std::string> args(const std::string& script_text, const std::string& scene = "minimal.json") {
     const fs::path script = files.write("script" + std::to_string(++scripts_) + ".txt", script_text);
-    return {"--headless",   "--data-dir", data.path().string(), "--scene", (fixture_dir() / scene).string(),
-            "--asset-dir", fixture_assets().string(), "--script", script.string()};
+    return {"--headless",
+            "--data-dir",
+            data.path().string(),
+            "--scene",
+            (fixture_dir() / scene).string(),
+            "--asset-dir",
+            fixture_assets().string(),
+            "--script",
+            script.string()};
   }
   // Runs a script to its end.
   ProgramExit run(const std::string& script_text, const std::string& scene = "minimal.json") {
@@ -83,8 +90,8 @@ TEST_F(ProgramTest, SettingsWrittenBeforeASigkillAreIntact) {
   const fs::path marker = files.path() / "marker.json";
   script += "dump " + marker.string() + "\n";
   for (int i = 0; i < after; ++i)
-    script += "set int a" + std::to_string(i) + " " + std::to_string(i) + "\nset text last \"a" + std::to_string(i) +
-              "\"\n";
+    script += "set int a" + std::to_string(i) + " " + std::to_string(i) + "\nset text last \"a" +
+              std::to_string(i) + "\"\n";
   script += "wait 86400\n";
   {
     ProgramRun p(args(script), files.path());
@@ -92,7 +99,8 @@ TEST_F(ProgramTest, SettingsWrittenBeforeASigkillAreIntact) {
     while (!fs::exists(marker) && std::chrono::steady_clock::now() < give_up)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(fs::exists(marker)) << p.errors();
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));  // well inside the 8000 writes after the marker
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(40));  // well inside the 8000 writes after the marker
     const ProgramExit e = p.kill_now();
     EXPECT_FALSE(e.exited);
     EXPECT_EQ(e.signal, SIGKILL);
@@ -108,10 +116,12 @@ TEST_F(ProgramTest, SettingsWrittenBeforeASigkillAreIntact) {
     ++written;
   }
   EXPECT_LT(written, after) << "the kill came after the writes, not among them";
-  for (int i = written; i < after; ++i) EXPECT_FALSE(s.contains("a" + std::to_string(i))) << "a" << i << " after a gap";
+  for (int i = written; i < after; ++i)
+    EXPECT_FALSE(s.contains("a" + std::to_string(i))) << "a" << i << " after a gap";
   if (written > 0) {
     const std::string last = s.value("last", "");
-    EXPECT_TRUE(last == "a" + std::to_string(written - 1) || last == "a" + std::to_string(written - 2)) << last;
+    EXPECT_TRUE(last == "a" + std::to_string(written - 1) || last == "a" + std::to_string(written - 2))
+        << last;
   }
 }
 
@@ -140,7 +150,7 @@ TEST_F(ProgramTest, AScriptWithABadLineExitsWithStatus2NamingTheLine) {
     const char* says;
   };
   const Case table[] = {
-      {"frames 1\nwait 1\nbogus 1\n", "line 3: unknown command \"bogus\""},  // refused before the run
+      {"frames 1\nwait 1\nbogus 1\n", "line 3: unknown command \"bogus\""},       // refused before the run
       {"frames 1\n\nmove Nobody 1 2 3\n", "line 3: no object named \"Nobody\""},  // refused when carried out
   };
   for (const auto& c : table) {
@@ -156,8 +166,9 @@ TEST_F(ProgramTest, ASceneFileWithAWrongFieldNameStopsWithStatus3) {
   const ProgramExit e = run("frames 1\n", "wrong_field.json");
   EXPECT_TRUE(e.exited);
   EXPECT_EQ(e.status, 3) << errors;
-  for (const std::string& m : {(fixture_dir() / "wrong_field.json").string(), std::string("object \"Rig/Eye\""),
-                              std::string("component \"Camera\""), std::string("unknown field \"field_of_veiw\"")})
+  for (const std::string& m :
+       {(fixture_dir() / "wrong_field.json").string(), std::string("object \"Rig/Eye\""),
+        std::string("component \"Camera\""), std::string("unknown field \"field_of_veiw\"")})
     EXPECT_NE(errors.find(m), std::string::npos) << "no " << m << " in: " << errors;
 }
 

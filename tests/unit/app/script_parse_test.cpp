@@ -33,12 +33,13 @@ TEST(ScriptParseTest, SplitsWordsQuotesAndComments) {
 }
 
 TEST(ScriptParseTest, AcceptsEveryCommandInItsForm) {
-  EXPECT_NO_THROW(parse_script(
-      "wait 1\nframes 10\npointer down 10 20\npointer move @Ball\npointer up @0,1,2\n"
-      "touch begin 0 5 5\ntouch move 0 6 6\ntouch end 0 6 6\ntouch cancel 1 @Ball\n"
-      "key down back\nkey up f\ntext \"Ann\"\nmessage Cube destroy_pin\nmove Ball 0 0.5 -3\n"
-      "load GamePlay\nset int sound 1\nset text score \"1 2 3\"\nset class set_socre.play_status Double_player\n"
-      "dump out/state.json\nscreenshot shot.png\nquit\n"));
+  EXPECT_NO_THROW(
+      parse_script("wait 1\nframes 10\npointer down 10 20\npointer move @Ball\npointer up @0,1,2\n"
+                   "touch begin 0 5 5\ntouch move 0 6 6\ntouch end 0 6 6\ntouch cancel 1 @Ball\n"
+                   "key down back\nkey up f\ntext \"Ann\"\nmessage Cube destroy_pin\nmove Ball 0 0.5 -3\n"
+                   "load GamePlay\nset int sound 1\nset text score \"1 2 3\"\nset class "
+                   "set_socre.play_status Double_player\n"
+                   "dump out/state.json\nscreenshot shot.png\nquit\n"));
 }
 
 struct BadLine {

@@ -1,5 +1,7 @@
 // Script commands carried out by the runtime: class-wide values set by name, screen points aimed
 // through the main camera, and run-time errors that stop the run naming their line.
+#include "script_run.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "engine/core/object.hpp"
 #include "engine/input/input.hpp"
 #include "harness.hpp"
-#include "script_run.hpp"
 #include "state/class_values.hpp"
 
 namespace pf::test {
@@ -23,9 +24,10 @@ class ScriptRunTest : public ::testing::Test {
 };
 
 TEST_F(ScriptRunTest, SetClassSetsAnEnumeratorByName) {
-  ASSERT_EQ(run.run("set class set_socre.play_status Double_player\nset class Probe.counter 41\ndump d.json\n",
-                    "First"),
-            kExitOk)
+  ASSERT_EQ(
+      run.run("set class set_socre.play_status Double_player\nset class Probe.counter 41\ndump d.json\n",
+              "First"),
+      kExitOk)
       << run.errors;
   EXPECT_EQ(state::set_socre::play_status.get(), state::Status::Double_player);
   const auto dump = run.dump("d.json");
@@ -79,11 +81,11 @@ TEST_F(ScriptRunTest, PointsResolveThroughTheMainCamera) {
     Vec2 at;
   };
   const Case table[] = {
-      {"@Target", seen(Vec3(1, 2, 10))},   // an object's world position
-      {"@1,2,10", seen(Vec3(1, 2, 10))},   // a world position
-      {"@0,0,5", Vec2(360, 640)},          // straight ahead: the centre
+      {"@Target", seen(Vec3(1, 2, 10))},  // an object's world position
+      {"@1,2,10", seen(Vec3(1, 2, 10))},  // a world position
+      {"@0,0,5", Vec2(360, 640)},         // straight ahead: the centre
       {"@-3,-1.5,20", seen(Vec3(-3, -1.5f, 20))},
-      {"@Button", Vec2(50, 60)},           // a module's screen point comes first
+      {"@Button", Vec2(50, 60)},  // a module's screen point comes first
       {"123 456", Vec2(123, 456)},
   };
   for (const auto& c : table) {
@@ -114,7 +116,8 @@ TEST_F(ScriptRunTest, APointThatCannotBeSeenStopsTheRunNamingTheLine) {
     SCOPED_TRACE(c.point);
     TempDir dir;
     ScriptRun r{dir.path()};
-    EXPECT_EQ(r.run(std::string("frames 1\n\ntouch begin 1 ") + c.point + "\n", (fixture_dir() / "points.json").string()),
+    EXPECT_EQ(r.run(std::string("frames 1\n\ntouch begin 1 ") + c.point + "\n",
+                    (fixture_dir() / "points.json").string()),
               kExitScript);
     EXPECT_NE(r.errors.find("line 3: "), std::string::npos) << r.errors;
     EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
@@ -130,7 +133,8 @@ TEST_F(ScriptRunTest, CommandsFeedInputAndMoveObjects) {
   const auto d = run.dump("d.json");
   EXPECT_EQ(d["frame"], 1);
   bool moved = false;
-  for (const auto& o : d["objects"]) moved = moved || (o["name"] == "Target" && o["position"] == Json::parse("[7, 8, 9]"));
+  for (const auto& o : d["objects"])
+    moved = moved || (o["name"] == "Target" && o["position"] == Json::parse("[7, 8, 9]"));
   EXPECT_TRUE(moved) << d["objects"].dump();
   EXPECT_EQ(run.dump("e.json")["frame"], 31);  // half a second of sixtieths
   Input& in = run.runtime->input();
@@ -140,7 +144,8 @@ TEST_F(ScriptRunTest, CommandsFeedInputAndMoveObjects) {
 }
 
 TEST_F(ScriptRunTest, OddTextInSettingsDoesNotBreakTheDump) {
-  ASSERT_EQ(run.run("set text name \"\xff\xfe bad\"\nset int sound 1\ndump d.json\n", "First"), kExitOk) << run.errors;
+  ASSERT_EQ(run.run("set text name \"\xff\xfe bad\"\nset int sound 1\ndump d.json\n", "First"), kExitOk)
+      << run.errors;
   const auto d = run.dump("d.json");
   ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["settings"]["sound"], 1);

@@ -1,7 +1,8 @@
 // Class-wide values: found by name, set from data-file values, put back by reset_all().
+#include "engine/core/class_value.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/class_value.hpp"
 #include "harness.hpp"
 #include "kinds.hpp"
 

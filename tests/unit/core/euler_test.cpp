@@ -22,8 +22,8 @@ float rotation_gap(const Quat& a, const Quat& b) {
 
 struct EulerCase {
   Vec3 in;
-  Vec3 out;          // the angles read back
-  bool exact_angles; // false: several angle sets give this rotation; only the rotation is compared
+  Vec3 out;           // the angles read back
+  bool exact_angles;  // false: several angle sets give this rotation; only the rotation is compared
 };
 
 TEST(EulerTest, AnglesRoundTripThroughTheQuaternion) {

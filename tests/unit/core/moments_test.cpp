@@ -108,9 +108,8 @@ TEST_F(MomentsTest, AnObjectActivatedDuringTheStepStartsInTheNextFrame) {
   h.scene().awaken(*parent);
   static_cast<Probe&>(*parent->components()[0]).when_updated = [&](Probe&) { late.set_active(true); };
   h.frames(1);
-  EXPECT_EQ(h.journal.take(),
-            (Lines{"P.create", "C.create", "P.enable", "C.enable", "P.start", "C.start", "P.update", "Late.create",
-                   "Late.enable", "C.update"}));
+  EXPECT_EQ(h.journal.take(), (Lines{"P.create", "C.create", "P.enable", "C.enable", "P.start", "C.start",
+                                     "P.update", "Late.create", "Late.enable", "C.update"}));
   h.frames(1);
   EXPECT_EQ(h.journal.take(), (Lines{"Late.start", "P.update", "C.update", "Late.update"}));
 }
@@ -121,7 +120,8 @@ TEST_F(MomentsTest, DestructionDisablesAndDestroysAtTheEndOfTheFrame) {
   h.journal.take();
   static_cast<Probe&>(*child->components()[0]).when_updated = [&](Probe& p) { p.scene().destroy(*parent); };
   h.frames(1);
-  EXPECT_EQ(h.journal.take(), (Lines{"P.update", "C.update", "C.disable", "C.destroy", "P.disable", "P.destroy"}));
+  EXPECT_EQ(h.journal.take(),
+            (Lines{"P.update", "C.update", "C.disable", "C.destroy", "P.disable", "P.destroy"}));
   h.frames(2);
   EXPECT_EQ(h.journal.take(), Lines{});
   EXPECT_EQ(h.scene().object_count(), 0u);

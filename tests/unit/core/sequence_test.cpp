@@ -74,8 +74,8 @@ TEST_F(SequenceTest, EachStartIsIndependent) {
   h.frames(2);
   probe->start(probe->timed());
   h.frames(10);
-  EXPECT_EQ(timed_lines(h.journal), (Lines{"S.timed1:1", "S.timed2:1", "S.timed1:2", "S.timed2:2", "S.timed1:3",
-                                           "S.timed2:3"}));
+  EXPECT_EQ(timed_lines(h.journal),
+            (Lines{"S.timed1:1", "S.timed2:1", "S.timed1:2", "S.timed2:2", "S.timed1:3", "S.timed2:3"}));
 }
 
 TEST_F(SequenceTest, EndsWithItsComponentAndNeverResumes) {
@@ -87,7 +87,8 @@ TEST_F(SequenceTest, EndsWithItsComponentAndNeverResumes) {
   h.frames(1);
   EXPECT_EQ(h.scene().sequences().waiting(), 1u);  // the other component's goes on
   h.frames(20);
-  EXPECT_EQ(timed_lines(h.journal), (Lines{"S.timed1:1", "Other.timed1:1", "Other.timed1:2", "Other.timed1:3"}));
+  EXPECT_EQ(timed_lines(h.journal),
+            (Lines{"S.timed1:1", "Other.timed1:1", "Other.timed1:2", "Other.timed1:3"}));
 }
 
 TEST_F(SequenceTest, AStartDuringAFrameWaitsFromThatFrame) {

@@ -33,13 +33,12 @@ struct LoadRequest {
 };
 
 TEST(SceneLoadTest, ALoadAskedForInAFrameTakesEffectAtItsEnd) {
-  const LoadRequest table[] = {
-      {"by name", [](Engine& e) { e.load_scene("Second"); }},
-      {"by index", [](Engine& e) { e.load_scene(1); }},
-      {"the last request wins", [](Engine& e) {
-         e.load_scene(0);
-         e.load_scene("Second");
-       }}};
+  const LoadRequest table[] = {{"by name", [](Engine& e) { e.load_scene("Second"); }},
+                               {"by index", [](Engine& e) { e.load_scene(1); }},
+                               {"the last request wins", [](Engine& e) {
+                                  e.load_scene(0);
+                                  e.load_scene("Second");
+                                }}};
   for (const auto& c : table) {
     SCOPED_TRACE(c.name);
     Harness h;
@@ -59,8 +58,9 @@ TEST(SceneLoadTest, ALoadAskedForInAFrameTakesEffectAtItsEnd) {
     // The old scene's objects end after the frame's steps, then the new ones are made.
     const Lines journal = h.journal.take();
     const Lines tail(journal.end() - 10, journal.end());
-    EXPECT_EQ(tail, (Lines{"Pair.disable", "Pair.destroy", "Pair.disable", "Pair.destroy", "Solo.disable", "Solo.destroy",
-                           "Spawner.disable", "Spawner.destroy", "Other.create", "Other.enable"}));
+    EXPECT_EQ(tail,
+              (Lines{"Pair.disable", "Pair.destroy", "Pair.disable", "Pair.destroy", "Solo.disable",
+                     "Solo.destroy", "Spawner.disable", "Spawner.destroy", "Other.create", "Other.enable"}));
   }
 }
 

@@ -55,7 +55,8 @@ TEST(TemplateTest, ABrokenTemplateLeavesNothingHalfBuilt) {
   const size_t before = h.scene().object_count();
   EXPECT_EQ(h.engine.instantiate("Broken", Vec3(0), Quat(1, 0, 0, 0)), nullptr);
   const std::string& error = h.templates.last_error();
-  for (const char* m : {"Broken.json", "object \"Broken/Inner\"", "\"Kinds\"", "\"whole\"", "expected an integer"})
+  for (const char* m :
+       {"Broken.json", "object \"Broken/Inner\"", "\"Kinds\"", "\"whole\"", "expected an integer"})
     EXPECT_NE(error.find(m), std::string::npos) << "no " << m << " in: " << error;
   EXPECT_EQ(h.scene().object_count(), before);
   EXPECT_EQ(h.scene().find_any("Broken"), nullptr);

@@ -1,12 +1,12 @@
 // Input over frames: touch phases, the primary button "Fire1", keys and typed text, each edge seen
 // by one whole frame even when fed together, and the first touch driving the pointer on a phone.
+#include "engine/input/input.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "engine/input/input.hpp"
 
 namespace pf {
 namespace {
@@ -39,7 +39,8 @@ void run_case(const InputCase& c, const std::function<std::string(const Input&)>
 // "id:phase" of each touch, in the order the fingers went down.
 std::string touches(const Input& in) {
   std::string s;
-  for (const auto& t : in.touches()) s += (s.empty() ? "" : " ") + std::to_string(t.id) + ":" + std::to_string(int(t.phase));
+  for (const auto& t : in.touches())
+    s += (s.empty() ? "" : " ") + std::to_string(t.id) + ":" + std::to_string(int(t.phase));
   return s;
 }
 
@@ -56,11 +57,18 @@ auto all3(std::function<void(Input&)> a, std::function<void(Input&)> b, std::fun
   return both(both(a, b), c);
 }
 
-constexpr TouchPhase B = TouchPhase::Began, M = TouchPhase::Moved, E = TouchPhase::Ended, C = TouchPhase::Canceled;
+constexpr TouchPhase B = TouchPhase::Began, M = TouchPhase::Moved, E = TouchPhase::Ended,
+                     C = TouchPhase::Canceled;
 
 TEST(InputTest, TouchPhasesOverFrames) {
   const InputCase table[] = {
-      {"a drag", {{touch(1, B), "1:0"}, {{}, "1:2"}, {touch(1, M, 30), "1:1"}, {{}, "1:2"}, {touch(1, E, 30), "1:3"}, {{}, ""}}},
+      {"a drag",
+       {{touch(1, B), "1:0"},
+        {{}, "1:2"},
+        {touch(1, M, 30), "1:1"},
+        {{}, "1:2"},
+        {touch(1, E, 30), "1:3"},
+        {{}, ""}}},
       {"down and up fed together", {{both(touch(1, B), touch(1, E)), "1:0"}, {{}, "1:3"}, {{}, ""}}},
       {"down, move and up fed together",
        {{all3(touch(1, B), touch(1, M, 40), touch(1, E, 40)), "1:0"}, {{}, "1:1"}, {{}, "1:3"}, {{}, ""}}},
@@ -109,10 +117,14 @@ auto press(bool down) {
 
 TEST(InputTest, Fire1EdgesAreEachSeenForOneWholeFrame) {
   const InputCase table[] = {
-      {"a click over frames", {{press(true), "down held"}, {{}, "held"}, {{}, "held"}, {press(false), "up"}, {{}, ""}}},
+      {"a click over frames",
+       {{press(true), "down held"}, {{}, "held"}, {{}, "held"}, {press(false), "up"}, {{}, ""}}},
       {"a click fed in one frame", {{both(press(true), press(false)), "down held"}, {{}, "up"}, {{}, ""}}},
       {"a double click fed in one frame",
-       {{all3(press(true), press(false), press(true)), "down held"}, {{}, "up"}, {{}, "down held"}, {{}, "held"}}},
+       {{all3(press(true), press(false), press(true)), "down held"},
+        {{}, "up"},
+        {{}, "down held"},
+        {{}, "held"}}},
       {"a release while up is no edge", {{press(false), ""}, {{}, ""}}},
   };
   for (const auto& c : table) run_case(c, fire1);
@@ -136,8 +148,10 @@ auto key(int code, bool down) {
 
 TEST(InputTest, KeysGoDownAreHeldAndGoUp) {
   const InputCase table[] = {
-      {"back held over frames", {{key(27, true), "27down 27held"}, {{}, "27held"}, {key(27, false), "27up"}, {{}, ""}}},
-      {"back tapped in one frame", {{both(key(27, true), key(27, false)), "27down 27held"}, {{}, "27up"}, {{}, ""}}},
+      {"back held over frames",
+       {{key(27, true), "27down 27held"}, {{}, "27held"}, {key(27, false), "27up"}, {{}, ""}}},
+      {"back tapped in one frame",
+       {{both(key(27, true), key(27, false)), "27down 27held"}, {{}, "27up"}, {{}, ""}}},
       {"two keys at once",
        {{both(key(27, true), key('f', true)), "27down 27held 102down 102held"},
         {key(27, false), "27up 102held"},
