@@ -132,19 +132,6 @@ void Image::filter(const std::function<Color(glm::vec2, Color)>& filter) {
   }
 }
 
-Mask Image::alpha() const {
-  Mask mask(width_, height_);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      mask.set(x, y,
-               pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                       static_cast<std::size_t>(x)]
-                   .a);
-    }
-  }
-  return mask;
-}
-
 bool Image::opaque() const {
   return std::all_of(pixels_.begin(), pixels_.end(),
                      [](const Color& c) { return c.a >= 1.0f - 0.5f / 255.0f; });

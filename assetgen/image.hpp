@@ -42,8 +42,6 @@ class Image {
   void shade(const std::function<Color(glm::vec2)>& shader);
   // Replaces every pixel with `filter(pixel centre, current colour)`.
   void filter(const std::function<Color(glm::vec2, Color)>& filter);
-  // The alpha channel as a mask.
-  Mask alpha() const;
 
   // Whether every pixel is fully opaque.
   bool opaque() const;

@@ -82,22 +82,6 @@ void Mask::add(const Shape& shape, float softness) {
   });
 }
 
-void Mask::cut(const Shape& shape) {
-  rasterize(shape, 1.0f, width_, height_,
-            [&](int x, int y, float coverage) { set(x, y, std::min(at(x, y), 1.0f - coverage)); });
-}
-
-void Mask::add(const Mask& other, glm::ivec2 offset) {
-  for (int y = 0; y < other.height_; ++y) {
-    for (int x = 0; x < other.width_; ++x) {
-      const int tx = x + offset.x;
-      const int ty = y + offset.y;
-      if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
-      set(tx, ty, std::max(at(tx, ty), other.at(x, y)));
-    }
-  }
-}
-
 Mask Mask::dilated(float radius) const {
   // Far but finite, so the parabola arithmetic stays finite.
   constexpr float kFar = 1e20f;
@@ -142,12 +126,6 @@ Mask Mask::blurred(float radius) const {
     box_pass(result.cover_, tmp, height_, width_, width_, 1, box);
     box_pass(tmp, result.cover_, width_, height_, 1, width_, box);
   }
-  return result;
-}
-
-Mask Mask::padded(int pad) const {
-  Mask result(width_ + 2 * pad, height_ + 2 * pad);
-  result.add(*this, {pad, pad});
   return result;
 }
 

@@ -24,17 +24,11 @@ class Mask {
 
   // Adds a shape (union); `softness` widens the edge ramp to that many pixels.
   void add(const Shape& shape, float softness = 1.0f);
-  // Removes a shape from the mask.
-  void cut(const Shape& shape);
-  // Adds another mask placed with its top-left corner at `offset` (union).
-  void add(const Mask& other, glm::ivec2 offset);
 
   // This mask grown outwards by `radius` pixels with round corners.
   Mask dilated(float radius) const;
   // This mask softened by a blur of about `radius` pixels.
   Mask blurred(float radius) const;
-  // This mask with `pad` empty pixels added on every side.
-  Mask padded(int pad) const;
 
  private:
   int width_;

@@ -80,12 +80,6 @@ Shape Shape::rotated(float radians, glm::vec2 pivot) const {
                [d = distance_, c, s, pivot](glm::vec2 p) { return d(pivot + rotate(p - pivot, c, -s)); });
 }
 
-Shape Shape::scaled(float factor, glm::vec2 pivot) const {
-  return Shape(
-      {pivot + (bounds_.min - pivot) * factor, pivot + (bounds_.max - pivot) * factor},
-      [d = distance_, factor, pivot](glm::vec2 p) { return d(pivot + (p - pivot) / factor) * factor; });
-}
-
 Shape Shape::circle(glm::vec2 centre, float radius) {
   return Shape({centre - radius, centre + radius},
                [centre, radius](glm::vec2 p) { return glm::length(p - centre) - radius; });

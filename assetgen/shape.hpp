@@ -39,8 +39,6 @@ class Shape {
   Shape moved(glm::vec2 offset) const;
   // The region turned by `radians` (clockwise on screen, y down) about `pivot`.
   Shape rotated(float radians, glm::vec2 pivot) const;
-  // The region scaled by `factor` about `pivot`.
-  Shape scaled(float factor, glm::vec2 pivot) const;
 
   // A disc.
   static Shape circle(glm::vec2 centre, float radius);
