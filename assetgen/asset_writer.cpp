@@ -1,7 +1,5 @@
 #include "asset_writer.hpp"
 
-#include <chrono>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -21,15 +19,8 @@ AssetWriter::AssetWriter(std::filesystem::path root) : root_(std::move(root)) {
   }
 }
 
-static auto last = std::chrono::steady_clock::now();
 void AssetWriter::texture(std::string_view name, const Image& image) {
-  auto t0 = std::chrono::steady_clock::now();
   write_png(root_ / "textures" / (std::string(name) + ".png"), image);
-  auto t1 = std::chrono::steady_clock::now();
-  std::fprintf(stderr, "%-24s gen %6.1f png %6.1f\n", std::string(name).c_str(),
-               std::chrono::duration<double>(t0 - last).count() * 1000,
-               std::chrono::duration<double>(t1 - t0).count() * 1000);
-  last = t1;
   ++written_;
 }
 
