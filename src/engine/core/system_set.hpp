@@ -3,6 +3,7 @@
 // (its physics world, ...). Systems are destroyed in the reverse order of adding.
 
 #include <cassert>
+#include <cstdlib>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -47,6 +48,8 @@ class SystemSet {
   S& get() const {
     S* s = find<S>();
     assert(s && "system not installed");
+    // A missing system is a programming error; stop here rather than run on through a null.
+    if (!s) std::abort();
     return *s;
   }
   void clear() {

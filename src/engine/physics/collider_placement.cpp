@@ -259,6 +259,7 @@ void ColliderPlacement::apply_outside_move(int32_t slot) {
     flush();
   }
   auto* body = btRigidBody::upcast(registry_.entry(slot)->object.get());
+  if (!body) return;
   const btTransform t = world_pose(o) * e.offset;
   body->setWorldTransform(t);
   if (!e.body->is_kinematic) {

@@ -75,6 +75,7 @@ void PhysicsWorld::step() {
   for (int32_t slot : p.placement.bodies()) {
     PhysicsEntry& e = *p.registry.entry(slot);
     const auto* body = btRigidBody::upcast(e.object.get());
+    if (!body) continue;  // a body entry always holds a btRigidBody; the check keeps -O3 honest
     e.awake_before = body->isActive();
     e.pre_velocity = e.awake_before ? body->getLinearVelocity() : btVector3(0, 0, 0);
   }
@@ -84,7 +85,7 @@ void PhysicsWorld::step() {
   for (int32_t slot : p.placement.bodies()) {
     PhysicsEntry& e = *p.registry.entry(slot);
     const auto* body = btRigidBody::upcast(e.object.get());
-    if (e.body->is_kinematic || !(e.awake_before || body->isActive())) continue;
+    if (!body || e.body->is_kinematic || !(e.awake_before || body->isActive())) continue;
     const btTransform t = body->getWorldTransform() * e.inverse_offset;
     e.body->object().set_transform_from_body(to_vec3(t.getOrigin()), to_quat(t.getRotation()));
     moved = true;
