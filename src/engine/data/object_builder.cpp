@@ -181,9 +181,12 @@ std::vector<Object*> ObjectBuilder::build_impl(Scene& scene, const json& objects
     }
   } catch (...) {
     // Nothing half-built stays in the scene.
+    // The top-level ones first: discarding one frees its children, which are in made_ too.
+    std::vector<Object*> made_tops;
     for (Object* m : made_)
-      if (m->parent() == parent) scene.discard_unbuilt(*m);
+      if (m->parent() == parent) made_tops.push_back(m);
     made_.clear();
+    for (Object* m : made_tops) scene.discard_unbuilt(*m);
     throw;
   }
   made_.clear();
