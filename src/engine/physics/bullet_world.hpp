@@ -18,6 +18,7 @@ namespace pf {
 
 class BulletWorld {
  public:
+  // An empty world with this gravity, m/s^2.
   explicit BulletWorld(const btVector3& gravity);
   ~BulletWorld();
   BulletWorld(const BulletWorld&) = delete;
@@ -34,7 +35,9 @@ class BulletWorld {
   // Recomputes the bounds of an object moved by hand.
   void update_bounds(btCollisionObject& object);
 
+  // The contact manifolds after a step.
   btDispatcher& dispatcher();
+  // For ray casts.
   const btCollisionWorld& collision_world() const;
 
  private:
