@@ -142,15 +142,10 @@ void build_collider_entry(PhysicsEntry& e) {
   co->setInterpolationWorldTransform(co->getWorldTransform());
   apply_material(*co, &c);
   int flags = co->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
-  if (e.kind == EntryKind::Trigger) {
-    flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    // A trigger stays awake, so its overlaps are tested even against sleeping bodies: a pin leaves
-    // the volume when its collider leaves, whether or not its body has gone to sleep.
-    co->forceActivationState(DISABLE_DEACTIVATION);
-  } else {
-    // Static scenery sleeps, so bodies at rest on it cost nothing.
-    co->forceActivationState(ISLAND_SLEEPING);
-  }
+  if (e.kind == EntryKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  // Static scenery and trigger volumes sleep, so bodies at rest in or on them cost nothing: a body
+  // that does not move cannot enter or leave a volume, and its pair keeps its last contacts.
+  co->forceActivationState(ISLAND_SLEEPING);
   co->setCollisionFlags(flags);
   e.object = std::move(co);
   e.scale = world_scale(c.object());
