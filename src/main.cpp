@@ -1,6 +1,7 @@
 // Pinfall: the command line and start-up.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--demo", options.demo, "the built-in bowler plays");
   cli.add_option("--games", options.games, "demo: stop after N games")->check(CLI::NonNegativeNumber);
   cli.add_option("--players", options.players, "demo: 1 or 2 players")->check(CLI::Range(1, 2));
-  cli.add_option("--screenshots", screenshot_dir, "demo: save a screenshot after every frame into this folder");
+  cli.add_option("--screenshots", screenshot_dir, "demo: save a screenshot after every bowling frame into this folder");
   cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen");
   cli.add_flag("--gles", options.gles, "use an OpenGL ES 3.0 context");
   cli.add_option("--log-level", options.log_level, "trace, debug, info, warn, error or off");
@@ -75,7 +76,15 @@ int main(int argc, char** argv) {
     if (options.scene.empty()) options.scene = "GamePlay";
     pf::state::set_socre::play_status =
         options.players == 2 ? pf::state::Status::Double_player : pf::state::Status::Single_player;
-    demo = std::make_unique<pf::DemoBowler>(pf::DemoBowler::Options{options.games, options.players, 2026, true});
+    pf::DemoBowler::Options demo_options{options.games, options.players, 2026, true, options.screenshot_dir};
+    std::error_code ec;
+    if (demo_options.screenshots) std::filesystem::create_directories(*demo_options.screenshots, ec);
+    if (ec) {
+      std::fprintf(stderr, "pinfall: cannot make the screenshot folder %s: %s\n",
+                   demo_options.screenshots->string().c_str(), ec.message().c_str());
+      return pf::kExitUsage;
+    }
+    demo = std::make_unique<pf::DemoBowler>(demo_options);
   }
 
   pf::Runtime runtime(types, options);

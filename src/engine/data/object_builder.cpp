@@ -180,8 +180,8 @@ std::vector<Object*> ObjectBuilder::build_impl(Scene& scene, const json& objects
       }
     }
   } catch (...) {
-    // Nothing half-built stays in the scene.
-    // The top-level ones first: discarding one frees its children, which are in made_ too.
+    // Nothing half-built stays in the scene. The top-level objects are picked out before any is
+    // discarded: discarding one frees its descendants, which are in made_ too.
     std::vector<Object*> made_tops;
     for (Object* m : made_)
       if (m->parent() == parent) made_tops.push_back(m);
