@@ -68,6 +68,21 @@ void BulletWorld::wake_touching(const btCollisionObject& object) {
   }
 }
 
+void BulletWorld::wake_in_bounds(const btCollisionObject& object) {
+  struct Waker : btBroadphaseAabbCallback {
+    const btCollisionObject* self;
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (other != self) other->activate();  // static and trigger objects ignore a plain activate
+      return true;
+    }
+  } waker;
+  waker.self = &object;
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  broadphase_->aabbTest(lo, hi, waker);
+}
+
 void BulletWorld::update_bounds(btCollisionObject& object) {
   world_->updateSingleAabb(&object);
 }

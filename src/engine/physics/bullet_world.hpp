@@ -32,6 +32,8 @@ class BulletWorld {
   void step(btScalar h);
   // Wakes the bodies touching a collision object (before it moves or leaves).
   void wake_touching(const btCollisionObject& object);
+  // Wakes the bodies whose bounds overlap an object's (after static scenery moved onto them).
+  void wake_in_bounds(const btCollisionObject& object);
   // Recomputes the bounds of an object moved by hand.
   void update_bounds(btCollisionObject& object);
 

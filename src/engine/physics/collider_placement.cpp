@@ -198,6 +198,7 @@ void ColliderPlacement::rebuild_collider_entry(int32_t slot) {
   const PhysicsEntry* body = registry_.entry(e.follows);
   e.stamp = outside_changes(e.collider->object(), body ? &body->body->object() : nullptr);
   bullet_.insert(e, slot);
+  if (e.kind == EntryKind::Static) bullet_.wake_in_bounds(*e.object);
   lists_stale_ = true;
 }
 
@@ -287,8 +288,20 @@ void ColliderPlacement::apply_outside_moves() {
       continue;
     }
     const PhysicsEntry* body = registry_.entry(e->follows);
-    if (outside_changes(e->collider->object(), body ? &body->body->object() : nullptr) != e->stamp)
+    const Object& o = e->collider->object();
+    const uint64_t stamp = outside_changes(o, body ? &body->body->object() : nullptr);
+    if (stamp == e->stamp) continue;
+    if (world_scale(o) != e->scale) {  // a new size needs a new shape
       rebuild_collider_entry(slot);
+      continue;
+    }
+    // Only moved (an animated or scripted object): the same shape goes to the new place.
+    e->stamp = stamp;
+    if (e->kind == EntryKind::Static) bullet_.wake_touching(*e->object);
+    e->object->setWorldTransform(world_pose(o));
+    e->object->setInterpolationWorldTransform(e->object->getWorldTransform());
+    bullet_.update_bounds(*e->object);
+    if (e->kind == EntryKind::Static) bullet_.wake_in_bounds(*e->object);
   }
   for (int32_t slot = 0; slot < registry_.collider_capacity(); ++slot) {
     ColliderRecord& rec = registry_.record(slot);

@@ -112,7 +112,16 @@ void build_body_entry(PhysicsEntry& e, const std::vector<Collider*>& members) {
     body->forceActivationState(DISABLE_DEACTIVATION);
   }
   if (!rb.use_gravity) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  if (rb.continuous && !pieces.empty()) {
+  if (rb.continuous && e.compound) {
+    // Bullet sweeps only bodies whose shape is convex itself; say so once rather than per rack.
+    static bool told = false;
+    if (!told)
+      spdlog::warn(
+          "\"{}\": continuous collision detection needs a body made of one convex piece; this one has {}, "
+          "so it is tested at each fixed step only (reported once)",
+          root.path(), e.shapes.size());
+    told = true;
+  } else if (rb.continuous && !pieces.empty()) {
     // The swept sphere must fit inside the shape: the smallest half extent about the body frame.
     btVector3 lo, hi;
     shape->getAabb(btTransform::getIdentity(), lo, hi);

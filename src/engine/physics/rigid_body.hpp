@@ -26,7 +26,8 @@ class RigidBody : public Component {
   float angular_damping = 0.05f;       // fraction of angular velocity lost per second, 0..1
   bool is_kinematic = false;           // moved only by setting its object's transform; pushes others
   bool use_gravity = true;             // the scene's gravity acts on it
-  bool continuous = false;             // continuous collision detection, for fast bodies (the ball)
+  bool continuous = false;             // continuous collision detection for a fast body of one convex
+                                       // piece, such as the ball (Bullet cannot sweep a compound)
   float sleep_linear = 0.15f;          // below this speed (m/s) for 2 s, with the angular one, it sleeps
   float sleep_angular = 0.2f;          // below this turn rate (rad/s) for 2 s, with the linear one, it sleeps
 

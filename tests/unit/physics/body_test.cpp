@@ -88,6 +88,22 @@ TEST(OutsideMove, WaitsForTheNextFixedStep) {
   EXPECT_EQ(h.component<EventRecorder>("Volume").events, std::vector<std::string>{"enter Ball"});
 }
 
+TEST(OutsideMove, SceneryMovedOntoASleepingBodyWakesIt) {
+  // The block was nowhere near the ball; moved so it overlaps the ball's side, it pushes it away.
+  SceneFile file(R"({"objects": [
+    {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+    {"name": "Block", "position": [3, 0.1, 0], "components": [{"type": "BoxCollider", "size": [0.2, 0.2, 0.2]}]},
+    {"name": "Ball", "position": [0, 0.1, 0], "components": [
+      {"type": "SphereCollider", "radius": 0.1}, {"type": "RigidBody", "mass": 6.5}]}]})");
+  PhysicsHarness h;
+  ASSERT_TRUE(h.load(file.path())) << h.load_error();
+  h.frames(240);
+  ASSERT_TRUE(h.body("Ball").is_sleeping());
+  h.object("Block").set_position({0.15f, 0.1f, 0});
+  h.frames(60);
+  EXPECT_LT(h.object("Ball").position().x, -0.04f);
+}
+
 struct WallCase {
   bool continuous;
   bool stopped;
