@@ -181,11 +181,15 @@ void GuiModule::Impl::note_image_presses(Engine& engine) {
   const ObjectRef now = engine.pointer_events().pressed();
   if (now == pressed) return;
   const uint64_t frame = engine.time().frame;
-  if (!pressed_path.empty()) image_events.push_back({{"frame", frame}, {"object", pressed_path}, {"event", "up"}});
+  if (!pressed_path.empty()) {
+    spdlog::debug("pointer up on screen image {}", pressed_path);
+    image_events.push_back({{"frame", frame}, {"object", pressed_path}, {"event", "up"}});
+  }
   pressed = now;
   pressed_path.clear();
   if (Object* o = now.get(); o && o->get_component<ScreenImage>()) {
     pressed_path = o->path();
+    spdlog::debug("pointer down on screen image {}", pressed_path);
     image_events.push_back({{"frame", frame}, {"object", pressed_path}, {"event", "down"}});
   }
 }
