@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 class Overlay : public pf::Component {
  public:
   void on_gui() override {
-    for (int i = 0; i < 8; ++i) pf::gui::button({40.0f, 100.0f + 90.0f * static_cast<float>(i), 300, 80}, "Button");
+    for (int i = 0; i < 8; ++i)
+      pf::gui::button({40.0f, 100.0f + 90.0f * static_cast<float>(i), 300, 80}, "Button");
     pf::gui::box({360, 100, 320, 600}, "High scores");
     pf::gui::begin_scroll_view({370, 150, 300, 500}, scroll_, {0, 0, 300, 1000});
     for (int i = 0; i < 10; ++i) pf::gui::label({0, 40.0f * static_cast<float>(i), 300, 40}, "1. Bob   250");

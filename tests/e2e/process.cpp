@@ -20,7 +20,9 @@ static std::vector<char*> c_args(const std::vector<std::string>& argv) {
   return a;
 }
 
-static int exit_status(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw); }
+static int exit_status(int raw) {
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+}
 
 int run(const std::vector<std::string>& argv, std::string* out) {
   int pipe_fds[2] = {-1, -1};
@@ -73,7 +75,8 @@ bool Child::running(int* status) {
 
 int Child::wait(double seconds) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (running() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  while (running() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   return ended_ ? status_ : -1;
 }
 

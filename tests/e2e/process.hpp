@@ -1,8 +1,9 @@
 #pragma once
 // Programs started by the end-to-end tests, by argument list (never through a shell).
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 namespace pf::e2e {

@@ -16,9 +16,10 @@ VirtualDisplay::VirtualDisplay() {
     return;
   }
   // Xvfb picks a free display number and writes it to the descriptor it is given.
-  server_ = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
-                                                             "0", "1280x1024x24", "-nolisten", "tcp"},
-                                    "/dev/null");
+  server_ =
+      std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
+                                                       "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                              "/dev/null");
   close(fds[1]);
   if (!server_->started()) {
     why_ = "Xvfb cannot be started (is the xvfb package installed?)";

@@ -48,9 +48,9 @@ class Program {
     stbi_write_png((assets_.path() / "textures" / "red.png").string().c_str(), 16, 16, 4, red.data(), 64);
     log_ = assets_.path() / "stderr.txt";
     child_ = std::make_unique<Child>(
-        std::vector<std::string>{PINFALL_BINARY_DIR "/pinfall", "--scene", scene, "--asset-dir", assets_.path().string(),
-                                 "--data-dir", (assets_.path() / "data").string(), "--size", "360x640", "--log-level",
-                                 "debug"},
+        std::vector<std::string>{PINFALL_BINARY_DIR "/pinfall", "--scene", scene, "--asset-dir",
+                                 assets_.path().string(), "--data-dir", (assets_.path() / "data").string(),
+                                 "--size", "360x640", "--log-level", "debug"},
         log_.string());
   }
   // The program's window, waiting up to ten seconds for it; 0 when it opened none.
@@ -58,7 +58,8 @@ class Program {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (child_->running() && std::chrono::steady_clock::now() < until) {
       std::string out;
-      if (run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(child_->pid())}, &out) == 0 && !out.empty())
+      if (run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(child_->pid())}, &out) == 0 &&
+          !out.empty())
         return std::stoul(out);
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -83,8 +84,8 @@ class Program {
 };
 
 void click(unsigned long window, int x, int y) {
-  ASSERT_EQ(run({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
-                 "click", "1"}),
+  ASSERT_EQ(run({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
+                 std::to_string(y), "click", "1"}),
             0);
 }
 
@@ -94,7 +95,8 @@ TEST(ProgramWindow, ARealClickReachesAScreenImage) {
   const unsigned long window = program.window();
   if (!window) {
     ASSERT_TRUE(program.running()) << "the program ended early:\n" << program.log();
-    GTEST_SKIP() << "pinfall opened no window: this build has no window support yet (it comes with the renderer)";
+    GTEST_SKIP()
+        << "pinfall opened no window: this build has no window support yet (it comes with the renderer)";
   }
   click(window, 90, 480);  // the image: 100 x 100 pixels around (90, 480)
   EXPECT_TRUE(program.logged("pointer down on screen image Target")) << program.log();

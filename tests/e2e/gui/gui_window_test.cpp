@@ -49,8 +49,8 @@ class GuiWindow : public ::testing::TestWithParam<bool> {
     return false;
   }
   void click(int x, int y) {
-    ASSERT_EQ(e2e::run({"xdotool", "mousemove", "--window", std::to_string(window_->x11_id()), std::to_string(x),
-                        std::to_string(y), "click", "1"}),
+    ASSERT_EQ(e2e::run({"xdotool", "mousemove", "--window", std::to_string(window_->x11_id()),
+                        std::to_string(x), std::to_string(y), "click", "1"}),
               0);
   }
 

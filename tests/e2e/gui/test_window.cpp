@@ -16,7 +16,8 @@ TestWindow::TestWindow(int w, int h, bool gles) : w_(w), h_(h) {
     why_ = std::string("no video: ") + SDL_GetError();
     return;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -55,7 +56,8 @@ void TestWindow::pump(Input& input) {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_MOUSEMOTION) {
       input.feed_pointer_move(Vec2(e.motion.x, e.motion.y));
-    } else if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.button == SDL_BUTTON_LEFT) {
+    } else if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+               e.button.button == SDL_BUTTON_LEFT) {
       input.feed_pointer_button(e.type == SDL_MOUSEBUTTONDOWN, Vec2(e.button.x, e.button.y));
     }
   }
@@ -82,6 +84,8 @@ int TestWindow::bright_pixels(int x, int y, int w, int h, int level) const {
   return n;
 }
 
-void TestWindow::swap() { SDL_GL_SwapWindow(window_); }
+void TestWindow::swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace pf::e2e

@@ -14,7 +14,8 @@ namespace pf::gui::test {
 
 namespace fs = std::filesystem;
 
-static void write_picture(const fs::path& file, int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+static void write_picture(const fs::path& file, int w, int h, unsigned char r, unsigned char g,
+                          unsigned char b) {
   std::vector<unsigned char> px(static_cast<size_t>(w * h * 4));
   for (size_t i = 0; i < px.size(); i += 4) {
     px[i] = r;
@@ -24,7 +25,6 @@ static void write_picture(const fs::path& file, int w, int h, unsigned char r, u
   }
   ASSERT_TRUE(stbi_write_png(file.string().c_str(), w, h, 4, px.data(), w * 4));
 }
-
 
 GuiHarness::GuiHarness(const std::string& scene, int width, int height, bool has_gl, bool gles) {
   const fs::path root = assets_.path();
@@ -52,7 +52,9 @@ GuiHarness::GuiHarness(const std::string& scene, int width, int height, bool has
   if (!engine_->load_scene_now({file})) ADD_FAILURE() << "cannot load " << file;
 }
 
-GuiHarness::~GuiHarness() { engine_.reset(); }
+GuiHarness::~GuiHarness() {
+  engine_.reset();
+}
 
 Object& GuiHarness::object(const std::string& name) {
   Object* o = scene().find_any(name);
