@@ -1,13 +1,15 @@
 // Pinfall: the command line and start-up.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/app/runtime.hpp"
-#include "engine/core/core_components.hpp"
-#include "engine/gui/gui_components.hpp"
-#include "engine/gui/gui_module.hpp"
+#include "bowling/register_bowling.hpp"
+#include "engine/app/engine_modules.hpp"
+#include "lane/register_lane.hpp"
 #include "state/class_values.hpp"
+#include "tools/demo_bowler.hpp"
 
 namespace {
 
@@ -62,15 +64,22 @@ int main(int argc, char** argv) {
   for (const auto& d : asset_dirs) options.asset_dirs.emplace_back(d);
 
   pf::TypeRegistry types;
-  pf::register_core_components(types);
-  pf::register_gui_components(types);
+  pf::register_engine_components(types);
+  pf::register_bowling_components(types);
+  pf::register_lane_components(types);
   pf::state::link_class_values();
 
+  // The demo bowler plays on the lane itself, in the mode it was asked for.
+  std::unique_ptr<pf::DemoBowler> demo;
+  if (options.demo) {
+    if (options.scene.empty()) options.scene = "GamePlay";
+    pf::state::set_socre::play_status =
+        options.players == 2 ? pf::state::Status::Double_player : pf::state::Status::Single_player;
+    demo = std::make_unique<pf::DemoBowler>(pf::DemoBowler::Options{options.games, options.players, 2026, true});
+  }
+
   pf::Runtime runtime(types, options);
-  // Screen images, labels and the GUI draw after the 3D pass, so they are installed after the renderer.
-  runtime.add_installer([](pf::Runtime& r) {
-    r.engine().add_module(std::make_unique<pf::GuiModule>(r.engine().has_display(), r.options().gles));
-  });
+  if (demo) runtime.add_frame_observer([&demo](pf::Runtime& rt) { demo->after_frame(rt); });
   if (int status = runtime.start()) return status;
   return runtime.run();
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/app/engine_modules.hpp"
 #include "engine/app/log_setup.hpp"
 #include "engine/app/state_dump.hpp"
 #include "engine/core/camera.hpp"
@@ -86,6 +87,7 @@ int Runtime::start() {
   if (!engine_.systems().find<ScreenCapture>())
     engine_.systems().add<ScreenCapture>(std::make_unique<NoDisplayCapture>());
 
+  install_engine_modules(*this);
   for (auto& install : installers_) install(*this);
 
   SceneRequest first;
@@ -274,7 +276,8 @@ void Runtime::write_dump(const fs::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   std::ofstream out(file);
-  out << d.dump(1) << "\n";
+  // Texts in the dump (stored settings, log lines) may come from outside and need not be UTF-8.
+  out << d.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   if (!out) spdlog::error("cannot write the state dump to {}", file.string());
 }
 

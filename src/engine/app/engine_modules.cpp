@@ -1,0 +1,36 @@
+#include "engine/app/engine_modules.hpp"
+
+#include <memory>
+
+#include "engine/anim/anim_components.hpp"
+#include "engine/anim/animation_module.hpp"
+#include "engine/app/runtime.hpp"
+#include "engine/audio/audio_components.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/core_components.hpp"
+#include "engine/gui/gui_components.hpp"
+#include "engine/gui/gui_module.hpp"
+#include "engine/physics/physics_components.hpp"
+#include "engine/physics/physics_module.hpp"
+
+namespace pf {
+
+void register_engine_components(TypeRegistry& types) {
+  register_core_components(types);
+  register_audio_components(types);
+  register_anim_components(types);
+  register_physics_components(types);
+  register_gui_components(types);
+}
+
+void install_engine_modules(Runtime& runtime) {
+  Engine& engine = runtime.engine();
+  // Module order is frame order within a stage: physics first; screen images, labels and the GUI
+  // draw last, over the 3D pass.
+  engine.add_module(std::make_unique<PhysicsModule>());
+  engine.add_module(std::make_unique<AnimationModule>());
+  engine.add_module(std::make_unique<AudioSystem>(AudioSystem::device_wanted(!runtime.options().headless)));
+  engine.add_module(std::make_unique<GuiModule>(engine.has_display(), runtime.options().gles));
+}
+
+}  // namespace pf
