@@ -66,15 +66,8 @@ class Program {
     return 0;
   }
   bool running() { return child_->running(); }
-  // Waits up to five seconds for a line in the program's log.
-  bool logged(const std::string& text) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < until) {
-      if (read_all(log_).find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
+  // True once a line holds the text.
+  bool logged(const std::string& text) const { return read_all(log_).find(text) != std::string::npos; }
   std::string log() const { return read_all(log_); }
 
  private:
@@ -83,10 +76,20 @@ class Program {
   std::unique_ptr<Child> child_;
 };
 
-void click(unsigned long window, int x, int y) {
-  ASSERT_EQ(run({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
-                 std::to_string(y), "click", "1"}),
-            0);
+// Clicks at a point of the window until the program logs `seen`, for up to ten seconds: a click
+// that comes before the program's first frame is not seen by it.
+bool click_until(Program& program, unsigned long window, int x, int y, const std::string& seen) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < until && program.running()) {
+    if (run({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
+             "click", "1"}) != 0)
+      return false;
+    for (int i = 0; i < 10; ++i) {
+      if (program.logged(seen)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  return false;
 }
 
 TEST(ProgramWindow, ARealClickReachesAScreenImage) {
@@ -98,9 +101,9 @@ TEST(ProgramWindow, ARealClickReachesAScreenImage) {
     GTEST_SKIP()
         << "pinfall opened no window: this build has no window support yet (it comes with the renderer)";
   }
-  click(window, 90, 480);  // the image: 100 x 100 pixels around (90, 480)
+  // The image: 100 x 100 pixels around (90, 480).
+  EXPECT_TRUE(click_until(program, window, 90, 480, "pointer up on screen image Target")) << program.log();
   EXPECT_TRUE(program.logged("pointer down on screen image Target")) << program.log();
-  EXPECT_TRUE(program.logged("pointer up on screen image Target")) << program.log();
 }
 
 TEST(ProgramWindow, ARealClickReachesAGuiButton) {
@@ -109,8 +112,8 @@ TEST(ProgramWindow, ARealClickReachesAGuiButton) {
     Program program(b.scene);
     const unsigned long window = program.window();
     if (!window) GTEST_SKIP() << "pinfall opened no window: this build has no window support yet";
-    click(window, b.x, b.y);
-    EXPECT_TRUE(program.logged(std::string("gui button \"") + b.text + "\" pressed")) << program.log();
+    EXPECT_TRUE(click_until(program, window, b.x, b.y, std::string("gui button \"") + b.text + "\" pressed"))
+        << program.log();
     return;
   }
   GTEST_SKIP() << "no scene of the game draws an immediate-mode button yet (list them in kButtonScenes)";
