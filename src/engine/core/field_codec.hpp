@@ -1,13 +1,14 @@
 #pragma once
 // How each kind of component field is read from a data file and written back (for the state dump).
 // Integers, floats, booleans, texts, named enumerations, vectors, arrays, object and component
-// references and asset names.
+// references, asset names and optional values.
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,21 @@ struct FieldCodec<std::array<T, N>> {
     for (const auto& e : v) a.push_back(FieldCodec<T>::write(e));
     return a;
   }
+};
+
+// An optional value: null (or the field left out) gives none.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+  static void read(std::optional<T>& v, const Json& j, const FieldContext* ctx) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    T value{};
+    FieldCodec<T>::read(value, j, ctx);
+    v = std::move(value);
+  }
+  static Json write(const std::optional<T>& v) { return v ? Json(FieldCodec<T>::write(*v)) : Json(nullptr); }
 };
 
 // Reads an object named in a file; null in the file gives an empty reference.
