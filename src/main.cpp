@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/app/engine_modules.hpp"
 #include "engine/app/runtime.hpp"
-#include "engine/core/core_components.hpp"
+#include "engine/app/window_platform.hpp"
 #include "state/class_values.hpp"
 
 namespace {
@@ -60,10 +61,20 @@ int main(int argc, char** argv) {
   for (const auto& d : asset_dirs) options.asset_dirs.emplace_back(d);
 
   pf::TypeRegistry types;
-  pf::register_core_components(types);
+  pf::register_engine_components(types);
   pf::state::link_class_values();
 
   pf::Runtime runtime(types, options);
+  if (!options.headless) {
+    std::string error;
+    auto window = pf::WindowPlatform::open(options, error);
+    if (!window) {
+      std::fprintf(stderr, "pinfall: %s\n", error.c_str());
+      return pf::kExitNoDisplay;
+    }
+    runtime.set_platform(std::move(window));
+  }
+  pf::install_modules(runtime);
   if (int status = runtime.start()) return status;
   return runtime.run();
 }
