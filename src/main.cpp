@@ -1,12 +1,14 @@
 // Pinfall: the command line and start-up.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/app/engine_modules.hpp"
 #include "engine/app/runtime.hpp"
 #include "engine/app/window_platform.hpp"
 #include "state/class_values.hpp"
+#include "tools/demo_bowler.hpp"
 
 namespace {
 
@@ -64,6 +66,15 @@ int main(int argc, char** argv) {
   pf::register_engine_components(types);
   pf::state::link_class_values();
 
+  // The demo bowler plays on the lane itself, in the mode it was asked for.
+  std::unique_ptr<pf::DemoBowler> demo;
+  if (options.demo) {
+    if (options.scene.empty()) options.scene = "GamePlay";
+    pf::state::set_socre::play_status =
+        options.players == 2 ? pf::state::Status::Double_player : pf::state::Status::Single_player;
+    demo = std::make_unique<pf::DemoBowler>(pf::DemoBowler::Options{options.games, options.players, 2026, true});
+  }
+
   pf::Runtime runtime(types, options);
   if (!options.headless) {
     std::string error;
@@ -74,7 +85,7 @@ int main(int argc, char** argv) {
     }
     runtime.set_platform(std::move(window));
   }
-  pf::install_modules(runtime);
+  if (demo) runtime.add_frame_observer([&demo](pf::Runtime& rt) { demo->after_frame(rt); });
   if (int status = runtime.start()) return status;
   return runtime.run();
 }

@@ -1,15 +1,17 @@
 #pragma once
-// The engine's components and modules as a run takes them in, in frame order.
+// The engine's own components and frame modules, the same for every run (the game adds its own
+// components beside them).
 
 namespace pf {
 
 class TypeRegistry;
 class Runtime;
 
-// Registers the engine's own components (camera, mesh renderer, light).
+// Registers every engine component: camera, mesh renderer and light, audio sources, animation, ...
 void register_engine_components(TypeRegistry& types);
-// Adds the installers of the engine's modules to a run: rendering data always; the renderer and
-// screen capture when the run has a window. Call before Runtime::start.
-void install_modules(Runtime& runtime);
+// Installs the frame modules a run needs (physics, animation, audio, rendering data, with a window
+// the renderer and its screen capture, then screen images and GUI). Called by the runtime before
+// the first scene.
+void install_engine_modules(Runtime& runtime);
 
 }  // namespace pf

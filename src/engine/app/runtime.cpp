@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/app/engine_modules.hpp"
 #include "engine/app/log_setup.hpp"
 #include "engine/app/state_dump.hpp"
 #include "engine/core/camera.hpp"
@@ -87,6 +88,7 @@ int Runtime::start() {
   if (!engine_.systems().find<ScreenCapture>())
     engine_.systems().add<ScreenCapture>(std::make_unique<NoDisplayCapture>());
 
+  install_engine_modules(*this);
   for (auto& install : installers_) install(*this);
 
   SceneRequest first;

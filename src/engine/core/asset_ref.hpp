@@ -7,7 +7,7 @@
 namespace pf {
 
 // The kinds of asset a field can name.
-enum class AssetKind { Texture, Sound, Material, Template, Clip, Mesh, Font };
+enum class AssetKind { Texture, Sound, Material, Template, Clip, Mesh, Font, Skin };
 
 // A field holding an asset by name; empty when the scene gives none.
 template <AssetKind K>
@@ -24,6 +24,7 @@ using MaterialRef = AssetRef<AssetKind::Material>;
 using TemplateRef = AssetRef<AssetKind::Template>;
 using ClipRef = AssetRef<AssetKind::Clip>;
 using MeshRef = AssetRef<AssetKind::Mesh>;
+using SkinRef = AssetRef<AssetKind::Skin>;  // a GUI skin (skins/NAME.json)
 
 // Answers whether an asset of a kind exists; the data layer implements it over the asset folder.
 class AssetLookup {

@@ -32,6 +32,7 @@ const char* asset_kind_name(AssetKind kind) {
     case AssetKind::Clip: return "clip";
     case AssetKind::Mesh: return "mesh";
     case AssetKind::Font: return "font";
+    case AssetKind::Skin: return "skin";
   }
   return "asset";
 }

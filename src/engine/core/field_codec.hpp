@@ -174,7 +174,8 @@ struct FieldCodec<std::array<T, N>> {
   }
 };
 
-// An optional value: null (or the field left out) gives none.
+// A value a file may leave out: null (or absence) means "not given", and the component decides
+// what that means (an automatic value, typically).
 template <class T>
 struct FieldCodec<std::optional<T>> {
   static void read(std::optional<T>& v, const Json& j, const FieldContext* ctx) {

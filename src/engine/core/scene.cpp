@@ -154,13 +154,15 @@ void Scene::update_components() {
 
 void Scene::resume_sequences() { sequences_.resume_due(engine_->time().time, engine_->time().frame); }
 
-void Scene::gui_pass() {
+void Scene::gui_pass(const std::function<void(Component&)>& before_each) {
   collect(walk_);
   const std::vector<Object*> objects = walk_;
   for (Object* o : objects)
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
-      if (c->started_ && o->active_in_hierarchy()) c->on_gui();
+      if (!c->started_ || !o->active_in_hierarchy()) continue;
+      if (before_each) before_each(*c);
+      c->on_gui();
     }
 }
 

@@ -3,6 +3,7 @@
 // and its own systems (such as the physics world).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,8 +51,9 @@ class Scene {
   void update_components();
   // Frame step 5: resume timed sequences whose wait is over.
   void resume_sequences();
-  // The GUI pass: every active, started component's on_gui.
-  void gui_pass();
+  // The GUI pass: every active, started component's on_gui; `before_each` (when given) runs just
+  // before each of them, so the GUI can give every component a fresh state.
+  void gui_pass(const std::function<void(Component&)>& before_each = {});
   // Frame step 8: removes the objects marked for destruction.
   void remove_destroyed();
   // Removes at once an object whose components were never created (a file that failed to build).

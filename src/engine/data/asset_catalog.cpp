@@ -25,6 +25,7 @@ static KindPlace place_of(AssetKind kind) {
     case AssetKind::Clip: return {"clips", ".json", nullptr};
     case AssetKind::Mesh: return {"meshes", ".json", nullptr};
     case AssetKind::Font: return {"fonts", ".ttf", nullptr};
+    case AssetKind::Skin: return {"skins", ".json", nullptr};
   }
   return {"", "", nullptr};
 }

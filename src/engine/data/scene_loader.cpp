@@ -37,7 +37,12 @@ std::unique_ptr<Scene> SceneLoader::build(Engine& engine, const SceneRequest& re
     const std::string scene_name = by_path ? file->stem().string() : name;
     auto scene = std::make_unique<Scene>(engine, scene_name, assets_.build_index(scene_name));
     const json settings = j.value("settings", json::object());
-    for (Module* m : engine.modules()) m->scene_created(*scene, settings);
+    // A module rejecting a setting does not know the file; say which file it was.
+    try {
+      for (Module* m : engine.modules()) m->scene_created(*scene, settings);
+    } catch (const DataError& e) {
+      throw DataError(file->string() + ": settings: " + e.what());
+    }
     ObjectBuilder builder(engine.types(), &assets_, *file);
     builder.build(*scene, j.value("objects", json::array()));
     return scene;

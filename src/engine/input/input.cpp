@@ -45,12 +45,15 @@ void Input::feed_text(std::string_view utf8) {
   queue_.push_back(e);
 }
 
+void Input::feed_wheel(Vec2 notches) { queue_.push_back(event(Kind::Wheel, notches)); }
+
 void Input::begin_frame() {
   // Last frame's edges are over; ended touches are gone; the rest stand still until they move.
   down_ = up_ = button_changed_ = false;
   keys_down_.clear();
   keys_up_.clear();
   text_.clear();
+  wheel_ = Vec2(0);
   touched_this_frame_.clear();
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches_) {
@@ -89,6 +92,9 @@ bool Input::apply(const Event& e) {
       return true;
     case Kind::Text:
       text_ += e.text;
+      return true;
+    case Kind::Wheel:
+      wheel_ += e.position;
       return true;
     case Kind::Touch: {
       bool conflict = false;

@@ -50,6 +50,8 @@ class Input : public FrameInput {
   bool key_up(int code) const;
   // Text typed this frame (UTF-8).
   const std::string& typed_text() const { return text_; }
+  // Mouse wheel turned this frame, in notches (y > 0: away from the user, x > 0: to the right).
+  Vec2 wheel() const { return wheel_; }
 
   // On a phone the first touch also drives the pointer and its button, as SDL does.
   void set_touch_drives_pointer(bool on) { touch_drives_pointer_ = on; }
@@ -60,6 +62,7 @@ class Input : public FrameInput {
   void feed_touch(int id, TouchPhase phase, Vec2 position);
   void feed_key(int code, bool down);
   void feed_text(std::string_view utf8);
+  void feed_wheel(Vec2 notches);
   // Events waiting for a later frame.
   size_t queued() const { return queue_.size(); }
 
@@ -70,7 +73,7 @@ class Input : public FrameInput {
 
  public:
   // A queued event (public so the feeding helpers in the source can build one).
-  enum class Kind { PointerMove, PointerButton, Touch, Key, Text };
+  enum class Kind { PointerMove, PointerButton, Touch, Key, Text, Wheel };
   struct Event {
     Kind kind = Kind::PointerMove;
     Vec2 position{0};
@@ -92,6 +95,7 @@ class Input : public FrameInput {
   bool button_changed_ = false;
   std::vector<int> keys_held_, keys_down_, keys_up_;
   std::string text_;
+  Vec2 wheel_{0};
   bool touch_drives_pointer_ = false;
   int pointer_touch_ = -1;  // the touch driving the pointer
 };

@@ -1,0 +1,170 @@
+#include "engine/audio/mixer_backend.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pf {
+
+static constexpr int kRate = 44100;
+static constexpr int kChunkFrames = 1024;
+static constexpr int kFirstChannels = 32;
+static constexpr int kMaxChannels = 256;
+static constexpr int kMusicChannel = 0;
+// A voice id holds its channel in its low bits and a serial above them, so ids are never reused.
+static constexpr int kChannelBits = 12;
+static constexpr VoiceId kChannelMask = (VoiceId{1} << kChannelBits) - 1;
+
+// SDL_mixer has one output per process.
+static bool g_mixer_open = false;
+
+static int mix_volume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// Starts SDL audio and the mixer, on a given driver or on SDL's own choice; says why not when it cannot.
+static bool open_on(const char* driver, std::string& why) {
+  // The override outranks SDL_AUDIODRIVER for this one start; the environment is left as it was.
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (!started) {
+    why = SDL_GetError();
+    return false;
+  }
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+    why = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<MixerBackend> MixerBackend::open() {
+  if (g_mixer_open) {
+    spdlog::info("audio: the mixer is already in use in this process; these sounds are silent");
+    return nullptr;
+  }
+  std::string why;
+  if (open_on(nullptr, why)) {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    spdlog::info("audio: SDL2_mixer on the {} driver", driver ? driver : "unknown");
+    return std::unique_ptr<MixerBackend>(new MixerBackend(driver ? driver : "unknown"));
+  }
+  const char* asked = SDL_getenv("SDL_AUDIODRIVER");
+  if (!(asked && SDL_strcasecmp(asked, "dummy") == 0)) {
+    std::string dummy_why;
+    if (open_on("dummy", dummy_why)) {
+      spdlog::info("audio: no sound device ({}); mixing on SDL's dummy audio driver", why);
+      return std::unique_ptr<MixerBackend>(new MixerBackend("dummy"));
+    }
+    why += "; dummy driver: " + dummy_why;
+  }
+  spdlog::info("audio: no sound device ({}); sounds are silent", why);
+  return nullptr;
+}
+
+MixerBackend::MixerBackend(std::string driver) : driver_(std::move(driver)) {
+  g_mixer_open = true;
+  const int n = Mix_AllocateChannels(kFirstChannels);
+  Mix_ReserveChannels(1);  // the music's channel is never handed out for sounds
+  channels_.assign(static_cast<size_t>(n), 0);
+}
+
+MixerBackend::~MixerBackend() {
+  // Nothing may sound from a chunk once it is freed.
+  Mix_HaltChannel(-1);
+  for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_mixer_open = false;
+}
+
+std::string MixerBackend::name() const {
+  return "SDL2_mixer on the " + driver_ + " driver";
+}
+
+std::optional<int> MixerBackend::load(const std::filesystem::path& file, std::string& error) {
+  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  if (!chunk) {
+    error = Mix_GetError();
+    return std::nullopt;
+  }
+  chunks_.push_back(chunk);
+  return static_cast<int>(chunks_.size() - 1);
+}
+
+bool MixerBackend::grow_channels() {
+  if (channels_.size() >= kMaxChannels) return false;
+  const int n = Mix_AllocateChannels(static_cast<int>(std::min<size_t>(channels_.size() * 2, kMaxChannels)));
+  channels_.resize(static_cast<size_t>(n), 0);
+  return true;
+}
+
+VoiceId MixerBackend::start(int channel, int sound, float volume, int loops) {
+  // The volume is set on a silent channel before the sound starts on it, so no sample is mixed
+  // at the channel's old volume; only this thread starts channels, so a silent one stays free.
+  Mix_Volume(channel, mix_volume(volume));
+  if (Mix_PlayChannel(channel, chunks_.at(static_cast<size_t>(sound)), loops) < 0) {
+    spdlog::error("audio: cannot start a sound: {}", Mix_GetError());
+    return 0;
+  }
+  const VoiceId id = (next_++ << kChannelBits) | static_cast<VoiceId>(channel);
+  channels_[static_cast<size_t>(channel)] = id;
+  return id;
+}
+
+VoiceId MixerBackend::play(int sound, float volume, bool loop) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    for (size_t ch = kMusicChannel + 1; ch < channels_.size(); ++ch)
+      if (!Mix_Playing(static_cast<int>(ch)))
+        return start(static_cast<int>(ch), sound, volume, loop ? -1 : 0);
+    if (!grow_channels()) break;
+  }
+  if (!channels_exhausted_logged_) {
+    spdlog::warn("audio: all {} channels are sounding; further sounds are dropped while they do",
+                 channels_.size());
+    channels_exhausted_logged_ = true;
+  }
+  return 0;
+}
+
+VoiceId MixerBackend::play_music(int sound, float volume) {
+  Mix_HaltChannel(kMusicChannel);
+  return start(kMusicChannel, sound, volume, -1);
+}
+
+int MixerBackend::channel_of(VoiceId voice) const {
+  const size_t ch = static_cast<size_t>(voice & kChannelMask);
+  return voice != 0 && ch < channels_.size() && channels_[ch] == voice ? static_cast<int>(ch) : -1;
+}
+
+void MixerBackend::stop(VoiceId voice) {
+  const int ch = channel_of(voice);
+  if (ch < 0) return;
+  Mix_HaltChannel(ch);
+  channels_[static_cast<size_t>(ch)] = 0;
+}
+
+bool MixerBackend::playing(VoiceId voice) const {
+  const int ch = channel_of(voice);
+  return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+void MixerBackend::set_volume(VoiceId voice, float volume) {
+  const int ch = channel_of(voice);
+  if (ch >= 0) Mix_Volume(ch, mix_volume(volume));
+}
+
+void MixerBackend::set_master_volume(float volume) {
+  Mix_MasterVolume(mix_volume(volume));
+}
+
+int MixerBackend::voices_playing() const {
+  return Mix_Playing(-1);
+}
+
+}  // namespace pf

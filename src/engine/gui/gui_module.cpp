@@ -1,0 +1,295 @@
+// The GUI module: 1. set-up, 2. picking, 3. drawing a frame, 4. the state dump and checks.
+#include "engine/gui/gui_module.hpp"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cfloat>
+
+#include "engine/core/component.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/data/asset_catalog.hpp"
+#include "engine/gui/font_library.hpp"
+#include "engine/gui/gl_texture.hpp"
+#include "engine/gui/immediate_gui.hpp"
+#include "engine/gui/screen_image.hpp"
+#include "engine/gui/screen_label.hpp"
+#include "engine/gui/screen_placement.hpp"
+#include "engine/gui/skin_library.hpp"
+#include "engine/gui/text_painter.hpp"
+#include "engine/gui/texture_cache.hpp"
+#include "engine/input/input.hpp"
+
+namespace pf {
+
+namespace fs = std::filesystem;
+
+// The font atlas's id when nothing is uploaded: apart from the pictures' stand-ins.
+static const uintptr_t kFontStandIn = 0xF0;
+
+// A screen image or label to draw, with where it comes in the scene.
+struct Element {
+  int32_t depth = 0;
+  const ScreenImage* image = nullptr;
+  const ScreenLabel* label = nullptr;
+};
+
+struct GuiModule::Impl {
+  bool want_gl = false, gles = false;
+  bool use_gl = false;  // GL is there and ImGui's renderer is set up
+  bool started = false;
+  ImGuiContext* context = nullptr;
+  std::unique_ptr<FontLibrary> fonts;
+  TextureCache textures;
+  SkinLibrary skins;
+  std::unique_ptr<ImmediateGui> gui;
+  std::vector<Object*> walk;        // reused every frame
+  std::vector<Element> elements;    // reused every frame
+  ObjectRef pressed;                // the screen image pressed, as last seen
+  std::string pressed_path;
+  nlohmann::json image_events = nlohmann::json::array();
+
+  void start(Scene& scene);
+  void collect(const Scene& scene);
+  void draw_elements(ImDrawList& list, Vec2 screen);
+  void note_image_presses(Engine& engine);
+};
+
+GuiModule::GuiModule(bool has_gl, bool gles) : impl_(std::make_unique<Impl>()) {
+  impl_->want_gl = has_gl;
+  impl_->gles = gles;
+  IMGUI_CHECKVERSION();
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  impl_->context = ImGui::CreateContext();
+  ImGui::SetCurrentContext(impl_->context);
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // nothing of the GUI is saved between runs
+  io.LogFilename = nullptr;
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  if (previous) ImGui::SetCurrentContext(previous);
+}
+
+GuiModule::~GuiModule() {
+  ImGui::SetCurrentContext(impl_->context);
+  // ImGui's renderer frees its GL objects; with the window already gone these calls do nothing.
+  if (impl_->use_gl) ImGui_ImplOpenGL3_Shutdown();
+  impl_->gui.reset();
+  impl_->fonts.reset();
+  ImGui::DestroyContext(impl_->context);
+}
+
+// ---- 1. set-up -------------------------------------------------------------------------------
+
+// A font from the asset folder, else the system's DejaVu (until the assets hold their own copy).
+static fs::path font_file(const AssetCatalog* catalog, const char* name) {
+  if (catalog)
+    if (auto f = catalog->file(AssetKind::Font, name)) return *f;
+  return fs::path("/usr/share/fonts/truetype/dejavu") / (std::string(name) + ".ttf");
+}
+
+void GuiModule::Impl::start(Scene& scene) {
+  started = true;
+  const auto* catalog = scene.engine().systems().find<AssetCatalog>();
+  if (want_gl && !gl::context_current())
+    spdlog::error("the GUI was told of a GL context but none is current: it is not drawn");
+  use_gl = want_gl && gl::context_current();
+  if (use_gl && !ImGui_ImplOpenGL3_Init(gles ? "#version 300 es" : "#version 330 core")) {
+    spdlog::error("the GUI renderer cannot start on this GL context: the GUI is not drawn");
+    use_gl = false;
+  }
+  fonts = std::make_unique<FontLibrary>(*ImGui::GetIO().Fonts, font_file(catalog, "DejaVuSans"),
+                                        font_file(catalog, "DejaVuSans-Bold"), use_gl);
+  textures.start(catalog, use_gl);
+  skins.start(catalog);
+  gui = std::make_unique<ImmediateGui>(*fonts, textures, skins);
+}
+
+// ---- 2. picking ------------------------------------------------------------------------------
+
+ObjectRef GuiModule::pick(Scene& scene, Vec2 pointer, bool& blocked) {
+  if (impl_->gui && impl_->gui->takes_pointer(pointer)) {
+    blocked = true;
+    return {};
+  }
+  scene.collect(impl_->walk);
+  const ScreenImage* best = nullptr;
+  for (const Object* o : impl_->walk) {
+    if (!o->active_in_hierarchy()) continue;
+    for (const auto& c : o->components()) {
+      const auto* image = dynamic_cast<const ScreenImage*>(c.get());
+      // Ties in depth go to the later image in scene order: it is drawn over the earlier.
+      if (image && image->raycast_target && (!best || image->depth >= best->depth) && image->hit_test(pointer))
+        best = image;
+    }
+  }
+  return best ? best->object().ref() : ObjectRef{};
+}
+
+// ---- 3. drawing a frame ----------------------------------------------------------------------
+
+void GuiModule::Impl::collect(const Scene& scene) {
+  scene.collect(walk);
+  elements.clear();
+  for (const Object* o : walk) {
+    if (!o->active_in_hierarchy()) continue;
+    for (const auto& c : o->components()) {
+      if (const auto* image = dynamic_cast<const ScreenImage*>(c.get()))
+        elements.push_back({image->depth, image, nullptr});
+      else if (const auto* label = dynamic_cast<const ScreenLabel*>(c.get()))
+        elements.push_back({label->depth, nullptr, label});
+    }
+  }
+  std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) { return a.depth < b.depth; });
+}
+
+static ImVec2 im(Vec2 v) { return ImVec2(v.x, v.y); }
+static ImU32 packed(Vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+void GuiModule::Impl::draw_elements(ImDrawList& list, Vec2 screen) {
+  const float k = reference_scale(screen);
+  for (const Element& e : elements) {
+    if (e.image) {
+      const ScreenImage& img = *e.image;
+      if (img.texture.empty() || img.color.a <= 0.0f) continue;
+      const TextureCache::Texture& t = textures.get(img.texture.name);
+      if (!t.id) continue;
+      Rect r = img.screen_rect();
+      if (img.preserve_aspect && t.size.x > 0 && t.size.y > 0 && r.width > 0 && r.height > 0) {
+        const float s = std::min(r.width / t.size.x, r.height / t.size.y);
+        const Vec2 fit = t.size * s;
+        r = Rect{r.x + (r.width - fit.x) / 2, r.y + (r.height - fit.y) / 2, fit.x, fit.y};
+      }
+      list.AddImage(reinterpret_cast<ImTextureID>(t.id), im(r.min()), im(r.max()), ImVec2(0, 0), ImVec2(1, 1),
+                    packed(img.color));
+    } else {
+      const ScreenLabel& lab = *e.label;
+      TextLook look;
+      look.pixels = lab.font_size * k;
+      look.font = fonts->font(lab.bold, look.pixels);
+      look.color = lab.color;
+      look.alignment = lab.alignment;
+      look.outline = lab.outline;
+      paint_text(list, look, lab.text(), lab.screen_rect());
+    }
+  }
+}
+
+void GuiModule::Impl::note_image_presses(Engine& engine) {
+  const ObjectRef now = engine.pointer_events().pressed();
+  if (now == pressed) return;
+  const uint64_t frame = engine.time().frame;
+  if (!pressed_path.empty()) image_events.push_back({{"frame", frame}, {"object", pressed_path}, {"event", "up"}});
+  pressed = now;
+  pressed_path.clear();
+  if (Object* o = now.get(); o && o->get_component<ScreenImage>()) {
+    pressed_path = o->path();
+    image_events.push_back({{"frame", frame}, {"object", pressed_path}, {"event", "down"}});
+  }
+}
+
+void GuiModule::draw(Scene& scene) {
+  Impl& m = *impl_;
+  ImGui::SetCurrentContext(m.context);
+  if (!m.started) m.start(scene);
+  Engine& engine = scene.engine();
+  const Vec2 screen(static_cast<float>(engine.screen_width()), static_cast<float>(engine.screen_height()));
+
+  if (m.use_gl) ImGui_ImplOpenGL3_NewFrame();
+  // Labels ask for their font sizes before the frame, so a new size is baked in time for it.
+  m.collect(scene);
+  for (const Element& e : m.elements)
+    if (e.label) m.fonts->font(e.label->bold, e.label->font_size * reference_scale(screen));
+  if (m.fonts->update() && m.use_gl) {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+  }
+  ImGuiIO& io = ImGui::GetIO();
+  if (!m.use_gl) io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(kFontStandIn));
+
+  // Input comes from the engine's Input, so scripted and demo input work as a player's does.
+  io.DisplaySize = im(screen);
+  io.DeltaTime = std::max(engine.time().unscaled_delta, 1e-4f);
+  const Input* input = engine.systems().find<Input>();
+  io.MousePos = input ? im(input->pointer_position()) : ImVec2(-FLT_MAX, -FLT_MAX);
+  io.MouseDown[0] = input && input->button_held();
+  io.MouseWheel = input ? input->wheel().y : 0.0f;
+  io.MouseWheelH = input ? input->wheel().x : 0.0f;
+  ImGui::NewFrame();
+
+  m.draw_elements(*ImGui::GetBackgroundDrawList(), screen);
+
+  // One invisible window over the whole screen holds the controls of every component.
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(im(screen));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  ImGui::Begin("##pinfall_gui", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
+                   ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleVar(3);
+  ImmediateGui::Frame frame;
+  frame.screen = screen;
+  frame.input = input;
+  frame.time = engine.time().unscaled_time;
+  frame.frame = engine.time().frame;
+  m.gui->begin_pass(frame, *ImGui::GetWindowDrawList());
+  ImmediateGui& gui = *m.gui;
+  scene.gui_pass([&gui](Component&) { gui.before_component(); });
+  gui.end_pass();
+  ImGui::End();
+  ImGui::Render();
+  if (m.use_gl) {
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // ImGui's renderer asks for desktop-only state (polygon mode) that GLES refuses with an error.
+    if (m.gles) gl::clear_errors();
+  }
+  m.note_image_presses(engine);
+}
+
+// ---- 4. the state dump and checks ------------------------------------------------------------
+
+std::optional<Vec2> GuiModule::screen_point_of(const Object& object) const {
+  if (const auto* image = object.get_component<ScreenImage>()) return image->center();
+  if (const auto* label = object.get_component<ScreenLabel>()) return label->screen_rect().center();
+  return std::nullopt;
+}
+
+void GuiModule::dump_object(const Object& object, nlohmann::json& entry) const {
+  if (const auto* label = object.get_component<ScreenLabel>()) entry["label"] = label->text();
+  if (const auto* image = object.get_component<ScreenImage>())
+    entry["image"] = image->texture.empty() ? nlohmann::json(nullptr) : nlohmann::json(image->texture.name);
+}
+
+void GuiModule::dump(nlohmann::json& d) {
+  nlohmann::json buttons = nlohmann::json::array();
+  if (impl_->gui)
+    for (const auto& p : impl_->gui->take_presses()) buttons.push_back({{"frame", p.frame}, {"text", p.text}});
+  d["gui"] = {{"buttons", std::move(buttons)}, {"images", std::move(impl_->image_events)}};
+  impl_->image_events = nlohmann::json::array();
+}
+
+std::vector<uintptr_t> GuiModule::drawn_texture_ids() const {
+  std::vector<uintptr_t> ids;
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(impl_->context);
+  const ImDrawData* d = ImGui::GetDrawData();
+  if (d && d->Valid)
+    for (int i = 0; i < d->CmdListsCount; ++i)
+      for (const ImDrawCmd& cmd : d->CmdLists[i]->CmdBuffer)
+        if (cmd.ElemCount > 0) ids.push_back(reinterpret_cast<uintptr_t>(cmd.TextureId));
+  ImGui::SetCurrentContext(previous);
+  return ids;
+}
+
+uintptr_t GuiModule::texture_id(std::string_view name) {
+  // Before the first frame the asset folder is not known yet.
+  return impl_->started ? impl_->textures.get(name).id : 0;
+}
+
+}  // namespace pf

@@ -1,0 +1,62 @@
+#include "engine/gui/texture_cache.hpp"
+
+#include <spdlog/spdlog.h>
+#include <stb_image.h>
+
+#include "engine/data/asset_catalog.hpp"
+#include "engine/gui/gl_texture.hpp"
+
+namespace pf {
+
+TextureCache::~TextureCache() {
+  // Without a current context (the window already gone) the textures went with it.
+  if (!upload_ || !gl::context_current()) return;
+  for (auto& [name, t] : loaded_)
+    if (t.id) gl::delete_texture(static_cast<uint32_t>(t.id));
+}
+
+void TextureCache::start(const AssetCatalog* catalog, bool upload) {
+  catalog_ = catalog;
+  upload_ = upload;
+}
+
+const TextureCache::Texture& TextureCache::get(std::string_view name) {
+  if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
+  std::string key(name);
+  Texture t = load(key);
+  return loaded_.emplace(std::move(key), t).first->second;
+}
+
+TextureCache::Texture TextureCache::load(const std::string& name) {
+  const auto file = catalog_ ? catalog_->file(AssetKind::Texture, name) : std::nullopt;
+  if (!file) {
+    spdlog::error("no texture named \"{}\": it is not drawn", name);
+    return {};
+  }
+  const std::string path = file->string();
+  int w = 0, h = 0, channels = 0;
+  Texture t;
+  if (!upload_) {
+    if (!stbi_info(path.c_str(), &w, &h, &channels)) {
+      spdlog::error("texture {} cannot be read: {}", path, stbi_failure_reason());
+      return {};
+    }
+    t.id = next_stand_in_++;
+  } else {
+    unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+      spdlog::error("texture {} cannot be read: {}", path, stbi_failure_reason());
+      return {};
+    }
+    t.id = gl::upload_rgba(pixels, w, h);
+    stbi_image_free(pixels);
+    if (!t.id) {
+      spdlog::error("texture {} cannot be made on the GPU", path);
+      return {};
+    }
+  }
+  t.size = Vec2(static_cast<float>(w), static_cast<float>(h));
+  return t;
+}
+
+}  // namespace pf

@@ -1,0 +1,72 @@
+#include "engine/physics/bullet_world.hpp"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace pf {
+
+BulletWorld::BulletWorld(const btVector3& gravity)
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
+  world_->setGravity(gravity);
+  // Sleeping and static objects keep their bounds; those moved by hand are updated one by one.
+  world_->setForceUpdateAllAabbs(false);
+}
+
+BulletWorld::~BulletWorld() {
+  // Entries own their collision objects and are removed by the world before this; any left over
+  // are taken out here so Bullet frees nothing it does not own.
+  for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
+    world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
+}
+
+void BulletWorld::insert(PhysicsEntry& e, int32_t slot) {
+  using Filter = btBroadphaseProxy::CollisionFilterGroups;
+  e.object->setUserIndex(slot);
+  if (auto* body = btRigidBody::upcast(e.object.get())) {
+    if (body->isKinematicObject())
+      world_->addRigidBody(body, Filter::KinematicFilter, Filter::AllFilter ^ Filter::StaticFilter ^ Filter::KinematicFilter);
+    else
+      world_->addRigidBody(body, Filter::DefaultFilter, Filter::AllFilter);
+  } else if (e.kind == EntryKind::Trigger) {
+    // Triggers see moving bodies only: no static scenery and no other trigger.
+    world_->addCollisionObject(e.object.get(), Filter::SensorTrigger,
+                               Filter::AllFilter ^ Filter::StaticFilter ^ Filter::SensorTrigger);
+  } else {
+    world_->addCollisionObject(e.object.get(), Filter::StaticFilter, Filter::AllFilter ^ Filter::StaticFilter);
+  }
+  e.in_world = true;
+}
+
+void BulletWorld::withdraw(PhysicsEntry& e) {
+  if (!e.in_world) return;
+  if (auto* body = btRigidBody::upcast(e.object.get()))
+    world_->removeRigidBody(body);
+  else
+    world_->removeCollisionObject(e.object.get());
+  e.in_world = false;
+}
+
+void BulletWorld::step(btScalar h) { world_->stepSimulation(h, 0, h); }
+
+void BulletWorld::wake_touching(const btCollisionObject& object) {
+  const int n = dispatcher_->getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    const btCollisionObject* a = m->getBody0();
+    const btCollisionObject* b = m->getBody1();
+    // Bullet hands out manifold bodies as const; waking one changes only its activation state.
+    if (a == &object) const_cast<btCollisionObject*>(b)->activate();
+    if (b == &object) const_cast<btCollisionObject*>(a)->activate();
+  }
+}
+
+void BulletWorld::update_bounds(btCollisionObject& object) { world_->updateSingleAabb(&object); }
+
+btDispatcher& BulletWorld::dispatcher() { return *dispatcher_; }
+
+const btCollisionWorld& BulletWorld::collision_world() const { return *world_; }
+
+}  // namespace pf

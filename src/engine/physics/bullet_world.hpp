@@ -1,0 +1,48 @@
+#pragma once
+// The Bullet objects of one physics world (collision configuration, dispatcher, broadphase,
+// solver, dynamics world) and the few operations the rest of the library needs of them.
+
+#include <memory>
+
+#include "engine/physics/physics_entry.hpp"
+
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btSequentialImpulseConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btCollisionWorld;
+class btDispatcher;
+
+namespace pf {
+
+class BulletWorld {
+ public:
+  explicit BulletWorld(const btVector3& gravity);
+  ~BulletWorld();
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+  // Adds a built entry's collision object under its slot number, in its collision group.
+  void insert(PhysicsEntry& entry, int32_t slot);
+  // Takes an entry's collision object out (its contacts go with it).
+  void withdraw(PhysicsEntry& entry);
+  // One fixed step of h seconds (forces added before it act during it, then are cleared).
+  void step(btScalar h);
+  // Wakes the bodies touching a collision object (before it moves or leaves).
+  void wake_touching(const btCollisionObject& object);
+  // Recomputes the bounds of an object moved by hand.
+  void update_bounds(btCollisionObject& object);
+
+  btDispatcher& dispatcher();
+  const btCollisionWorld& collision_world() const;
+
+ private:
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+};
+
+}  // namespace pf

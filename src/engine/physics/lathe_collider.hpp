@@ -1,0 +1,22 @@
+#pragma once
+// A turned collider such as a bowling pin: a lathe `profile` of [radius, y] pairs about the local
+// y axis, built as one convex slice (a frustum) per pair of neighbouring points, so a shape that
+// narrows and widens again (belly and neck) is followed.
+
+#include <vector>
+
+#include "engine/physics/collider.hpp"
+
+namespace pf {
+
+class LatheCollider : public Collider {
+ public:
+  static void describe(Describer<LatheCollider>& d);
+  std::vector<Vec2> profile;  // [radius, y] pairs from the bottom up, metres before scale
+  int32_t segments = 16;      // points around each ring, 3..256
+
+  void fields_applied();
+  void build_pieces(std::vector<ShapePiece>& out, const btVector3& scale) const override;
+};
+
+}  // namespace pf

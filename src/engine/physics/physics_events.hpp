@@ -1,0 +1,41 @@
+#pragma once
+// The events of one physics step, collected after the step and dispatched from these arrays:
+// colliders entering and leaving trigger volumes, and bodies beginning to touch.
+
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/object_ref.hpp"
+#include "engine/physics/collider.hpp"
+
+namespace pf {
+
+struct TriggerEvent {
+  bool enter = true;              // entered (else left)
+  ComponentRef<Collider> trigger;  // the trigger volume's collider
+  ComponentRef<Collider> other;    // the collider that entered or left
+};
+
+struct ContactEvent {
+  ObjectRef a, b;        // the two objects (a body's object, or a static collider's object)
+  Vec3 velocity_a{0};    // their linear velocities before the step, m/s
+  Vec3 velocity_b{0};
+};
+
+class PhysicsEvents {
+ public:
+  std::vector<TriggerEvent> triggers;
+  std::vector<ContactEvent> contacts;
+
+  void clear() {
+    triggers.clear();
+    contacts.clear();
+  }
+  bool empty() const { return triggers.empty() && contacts.empty(); }
+  // Tells the components of the objects involved, trigger events first, each in collected order.
+  // An event is skipped when either side is gone, inactive or marked for destruction by then, so a
+  // receiver may destroy or deactivate objects (its own included) while the loop runs.
+  void dispatch() const;
+};
+
+}  // namespace pf

@@ -1,0 +1,23 @@
+#include "engine/physics/physics_module.hpp"
+
+#include "engine/core/scene.hpp"
+#include "engine/physics/physics_world.hpp"
+
+namespace pf {
+
+void PhysicsModule::scene_created(Scene& scene, const nlohmann::json& settings) {
+  scene.systems().add(std::make_unique<PhysicsWorld>(PhysicsSettings::from_scene(settings)));
+}
+
+void PhysicsModule::physics(Scene& scene, float scaled_dt) {
+  if (auto* world = scene.systems().find<PhysicsWorld>()) world->advance(scaled_dt);
+}
+
+ObjectRef PhysicsModule::pick(Scene& scene, Vec2 pointer, bool& /*blocked*/) {
+  auto* world = scene.systems().find<PhysicsWorld>();
+  if (!world) return {};
+  const auto hit = world->raycast_from_screen(scene, pointer);
+  return hit ? hit->object : ObjectRef{};
+}
+
+}  // namespace pf

@@ -1,0 +1,34 @@
+#include "engine/physics/physics_settings.hpp"
+
+#include "engine/core/data_error.hpp"
+#include "engine/core/field_codec.hpp"
+
+namespace pf {
+
+template <class T>
+static void read_key(const nlohmann::json& settings, const char* key, T& value) {
+  if (!settings.contains(key)) return;
+  try {
+    FieldCodec<T>::read(value, settings[key], nullptr);
+  } catch (const DataError& e) {
+    throw DataError(std::string("setting \"") + key + "\": " + e.what());
+  }
+}
+
+PhysicsSettings PhysicsSettings::from_scene(const nlohmann::json& settings) {
+  PhysicsSettings s;
+  if (!settings.is_object()) return s;
+  read_key(settings, "gravity", s.gravity);
+  read_key(settings, "physics_rate", s.rate);
+  int32_t steps = s.max_steps_per_frame;
+  read_key(settings, "max_steps_per_frame", steps);
+  s.max_steps_per_frame = steps;
+  if (!(std::isfinite(s.gravity.x) && std::isfinite(s.gravity.y) && std::isfinite(s.gravity.z)))
+    throw DataError("setting \"gravity\": must be finite");
+  if (!(s.rate >= 10 && s.rate <= 1000)) throw DataError("setting \"physics_rate\": must be between 10 and 1000");
+  if (s.max_steps_per_frame < 1 || s.max_steps_per_frame > 64)
+    throw DataError("setting \"max_steps_per_frame\": must be between 1 and 64");
+  return s;
+}
+
+}  // namespace pf

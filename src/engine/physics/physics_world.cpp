@@ -1,0 +1,111 @@
+#include "engine/physics/physics_world.hpp"
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <cmath>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/bullet_math.hpp"
+#include "engine/physics/bullet_world.hpp"
+#include "engine/physics/collider_placement.hpp"
+#include "engine/physics/contact_tracker.hpp"
+#include "engine/physics/physics_events.hpp"
+#include "engine/physics/physics_registry.hpp"
+#include "engine/physics/raycast.hpp"
+#include "engine/physics/rigid_body.hpp"
+
+namespace pf {
+
+struct PhysicsWorld::Parts {
+  explicit Parts(const PhysicsSettings& s) : bullet(to_bt(s.gravity)), placement(bullet, registry, tracker) {}
+  // The registry owns the collision objects, so it goes after the Bullet world that holds them;
+  // the placement refers to the three before it.
+  PhysicsRegistry registry;
+  BulletWorld bullet;
+  ContactTracker tracker;
+  ColliderPlacement placement;
+  PhysicsEvents events;
+};
+
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
+    : settings_(settings), parts_(std::make_unique<Parts>(settings)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::add_collider(Collider& c) { parts_->placement.add_collider(c); }
+void PhysicsWorld::remove_collider(Collider& c) { parts_->placement.remove_collider(c); }
+void PhysicsWorld::add_body(RigidBody& b) { parts_->placement.add_body(b); }
+void PhysicsWorld::remove_body(RigidBody& b) { parts_->placement.remove_body(b); }
+
+btRigidBody* PhysicsWorld::prepare_body(const RigidBody& b) {
+  if (b.slot() < 0) return nullptr;
+  parts_->placement.flush();
+  const PhysicsEntry* e = parts_->registry.entry(b.slot());
+  if (!e || !e->in_world) return nullptr;
+  parts_->placement.apply_outside_move(b.slot());
+  return btRigidBody::upcast(parts_->registry.entry(b.slot())->object.get());
+}
+
+void PhysicsWorld::advance(float scaled_dt) {
+  if (!(scaled_dt > 0) || !std::isfinite(scaled_dt)) return;  // time scale 0: no step, no event
+  const double h = 1.0 / settings_.rate;
+  accumulator_ += scaled_dt;
+  // The small allowance keeps a frame of exactly two steps (1/60 s at 120 Hz, in float) at two.
+  long due = static_cast<long>(std::floor(accumulator_ / h + 1e-6));
+  if (due > settings_.max_steps_per_frame) {
+    due = settings_.max_steps_per_frame;
+    accumulator_ = 0;  // a slow frame drops the rest rather than spiral
+  } else {
+    accumulator_ = std::max(0.0, accumulator_ - static_cast<double>(due) * h);
+  }
+  bool look_outside = true;
+  for (long i = 0; i < due; ++i) {
+    // Outside moves come from components between frames, or from event receivers between steps.
+    if (look_outside) parts_->placement.apply_outside_moves();
+    parts_->placement.flush();
+    step();
+    look_outside = !parts_->events.empty();
+  }
+}
+
+void PhysicsWorld::step() {
+  Parts& p = *parts_;
+  for (int32_t slot : p.placement.bodies()) {
+    PhysicsEntry& e = *p.registry.entry(slot);
+    const auto* body = btRigidBody::upcast(e.object.get());
+    e.awake_before = body->isActive();
+    e.pre_velocity = e.awake_before ? body->getLinearVelocity() : btVector3(0, 0, 0);
+  }
+  p.bullet.step(fixed_step());
+  ++steps_;
+  bool moved = false;
+  for (int32_t slot : p.placement.bodies()) {
+    PhysicsEntry& e = *p.registry.entry(slot);
+    const auto* body = btRigidBody::upcast(e.object.get());
+    if (e.body->is_kinematic || !(e.awake_before || body->isActive())) continue;
+    const btTransform t = body->getWorldTransform() * e.inverse_offset;
+    e.body->object().set_transform_from_body(to_vec3(t.getOrigin()), to_quat(t.getRotation()));
+    moved = true;
+  }
+  if (moved) p.placement.move_followers();
+  p.events.clear();
+  p.tracker.collect(p.bullet.dispatcher(), p.registry, p.events);
+  p.events.dispatch();
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float max_distance) {
+  parts_->placement.flush();
+  return cast_ray(parts_->bullet.collision_world(), parts_->registry, ray, max_distance);
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast_from_screen(const Scene& scene, Vec2 pixel) {
+  const Camera* camera = Camera::main(scene);
+  if (!camera) return std::nullopt;
+  const Engine& engine = scene.engine();
+  const Vec2 screen(static_cast<float>(engine.screen_width()), static_cast<float>(engine.screen_height()));
+  return raycast(camera->screen_ray(pixel, screen));
+}
+
+}  // namespace pf

@@ -1,0 +1,17 @@
+#pragma once
+// A sphere collider of `radius` about `center`; a non-uniform scale takes its largest axis.
+
+#include "engine/physics/collider.hpp"
+
+namespace pf {
+
+class SphereCollider : public Collider {
+ public:
+  static void describe(Describer<SphereCollider>& d);
+  float radius = 0.5f;  // metres before the object's scale, > 0
+
+  void fields_applied();
+  void build_pieces(std::vector<ShapePiece>& out, const btVector3& scale) const override;
+};
+
+}  // namespace pf

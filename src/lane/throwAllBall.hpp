@@ -1,0 +1,48 @@
+#pragma once
+// The player's throw: press the ball, slide it sideways on the lane, swipe toward the pins and let
+// go over a release zone. Four seconds after a throw the ball and the camera are put back and the
+// score keeper on "Cube" is told that the ball is over.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/component.hpp"
+#include "engine/core/sequence.hpp"
+#include "engine/core/type_info.hpp"
+#include "engine/physics/raycast.hpp"
+
+namespace pf {
+
+class throwAllBall : public Component {
+ public:
+  static void describe(Describer<throwAllBall>& d);
+
+  std::optional<RayHit> hit;             // the latest hit of the pointer ray
+  int32_t power = 0;                     // multiplier of the throw force
+  int32_t speed = 0;                     // speed along +z given at a throw, units per second
+  ObjectRef basketballObject1;           // the ball, "bowlingBall"
+  std::array<bool, 4> isBallTouch{};     // element 0: the ball is touched
+  int32_t hitPointY = 25;                // height of every throw's target point
+  int32_t uperLimit = 20;                // a dragged pointer hit above this throws at once
+  int32_t maxLimitZ = 40;                // the ball can be touched only while its z is below this
+  bool is_first_round = false;           // inverted at every throw on release; logged only
+  int32_t minLimitX = -9;                // left edge of the drag area (hit x)
+  int32_t maxLimitX = 9;                 // right edge of the drag area
+
+  void on_start() override;
+  void on_update() override;
+
+  // Four seconds after a throw: the ball at rest at its place, the camera back, "destroy_pin" to "Cube".
+  Sequence resetball();
+
+  // True from a throw until its reset is done: the ball cannot be touched meanwhile.
+  bool reset_pending() const { return reset_pending_; }
+
+ private:
+  void throw_ball(const Vec3& target);
+  void follow_throw();
+  bool reset_pending_ = false;
+};
+
+}  // namespace pf

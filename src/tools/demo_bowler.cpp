@@ -1,0 +1,323 @@
+// The demo bowler.
+//   1. reading the lane     2. the throw     3. after each ball and each game
+#include "tools/demo_bowler.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/app/runtime.hpp"
+#include "engine/core/camera.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "state/class_values.hpp"
+
+namespace pf {
+
+namespace {
+
+constexpr Vec3 kBallRest{0.1837782f, 7.914799f, 14.86812f};
+constexpr float kBallRadius = 1.635f;  // the lane's ball, in scene units
+constexpr float kPocketX = 1.15f;      // between the head pin and the 3 pin
+
+// A declared field of a component of the given type on an object, as written in a scene file.
+nlohmann::json field_of(const Object* o, const char* type, const char* field) {
+  if (!o) return nullptr;
+  for (const auto& c : o->components())
+    if (c->type_name() == type)
+      if (const FieldInfo* f = c->type().field(field)) return f->write(*c);
+  return nullptr;
+}
+
+std::vector<int> ints(const nlohmann::json& j) {
+  std::vector<int> v;
+  if (j.is_array())
+    for (const auto& e : j) v.push_back(e.is_number() ? e.get<int>() : -1);
+  return v;
+}
+
+// The lane's own rule, counted independently from the balls: the expected running totals
+// (-1 where a frame is not settled) and the total.
+struct Expected {
+  std::vector<int> running = std::vector<int>(10, -1);
+  int total = 0;
+};
+
+Expected expected_card(const std::vector<int>& balls) {
+  struct Frame {
+    int first = -1, second = -1;
+  };
+  std::vector<Frame> frames;
+  for (size_t i = 0; i < balls.size() && frames.size() < 10;) {
+    Frame f;
+    f.first = balls[i++];
+    if (f.first != 10 && i < balls.size()) f.second = balls[i++];
+    frames.push_back(f);
+  }
+  Expected e;
+  int total = 0;
+  for (size_t f = 0; f < frames.size(); ++f) {
+    const Frame& fr = frames[f];
+    const bool strike = fr.first == 10;
+    const bool complete = strike || fr.second >= 0;
+    if (!complete) break;
+    const bool spare = !strike && fr.first + fr.second == 10;
+    if (f == 9) {
+      // The tenth frame has no bonus balls: a strike or spare there earns nothing.
+      if (!strike && !spare) e.running[f] = total += fr.first + fr.second;
+      break;
+    }
+    if (!strike && !spare) {
+      e.running[f] = total += fr.first + fr.second;
+      continue;
+    }
+    if (f + 1 >= frames.size()) break;
+    const Frame& next = frames[f + 1];
+    if (spare) {
+      e.running[f] = total += 10 + next.first;
+    } else if (next.first == 10) {
+      e.running[f] = total += 20;
+    } else if (next.second >= 0) {
+      e.running[f] = total += 10 + next.first + next.second;
+    } else {
+      break;
+    }
+  }
+  e.total = total;
+  return e;
+}
+
+std::string box_text(int r1, int r2, bool first) {
+  if (r1 == 10) return first ? "X" : " ";
+  if (!first && r1 >= 0 && r2 >= 0 && r1 + r2 == 10) return "/";
+  const int v = first ? r1 : r2;
+  return v < 0 ? " " : std::to_string(v);
+}
+
+}  // namespace
+
+DemoBowler::DemoBowler(Options options) : options_(options), rng_(options.seed), balls_(2) {}
+
+// ---- 1. reading the lane --------------------------------------------------------------------
+
+DemoBowler::Lane DemoBowler::look(Runtime& rt) const {
+  Lane lane;
+  Scene* scene = rt.engine().scene();
+  if (!scene) return lane;
+  lane.ball = scene->find_any("bowlingBall");
+  lane.keeper = scene->find_any("Cube");
+  for (const char* w : {"window_gameover_single_player", "window_gameover_double_player"}) {
+    const Object* o = scene->find_any(w);
+    if (o && o->active_in_hierarchy()) lane.over = true;
+  }
+  return lane;
+}
+
+DemoBowler::Card DemoBowler::card(Runtime& rt, int player) const {
+  const Object* keeper = look(rt).keeper;
+  const std::string p = player == 1 ? "p1" : "p2";
+  Card c;
+  c.r1 = ints(field_of(keeper, "set_socre", (p + "_r_1").c_str()));
+  c.r2 = ints(field_of(keeper, "set_socre", (p + "_r_2").c_str()));
+  c.rt = ints(field_of(keeper, "set_socre", (p + "_r_t").c_str()));
+  const auto total = field_of(keeper, "set_socre", player == 1 ? "total_scores_p1" : "total_scores_p2");
+  const auto rounds = field_of(keeper, "set_socre", player == 1 ? "Rounds_p1" : "Rounds_p2");
+  c.total = total.is_number() ? total.get<int>() : 0;
+  c.rounds = rounds.is_number() ? rounds.get<int>() : 0;
+  return c;
+}
+
+int DemoBowler::current_player(Runtime& rt) const {
+  const auto user = field_of(look(rt).keeper, "set_socre", "user_type");
+  return user == "seconds_user" ? 2 : 1;
+}
+
+// ---- 2. the throw ---------------------------------------------------------------------------
+
+void DemoBowler::feed_pointer(Runtime& rt, const Vec3& world, int action) {
+  const Scene* scene = rt.engine().scene();
+  const Camera* cam = scene ? Camera::main(*scene) : nullptr;
+  if (!cam) return;
+  const Vec2 screen(rt.engine().screen_width(), rt.engine().screen_height());
+  const Vec3 p = cam->world_to_screen(world, screen);
+  const Vec2 at(p.x, p.y);
+  Input& in = rt.input();
+  if (action == 0) in.feed_pointer_move(at);
+  if (action == 1) {
+    in.feed_pointer_move(at);
+    in.feed_pointer_button(true, at);
+  }
+  if (action == 2) in.feed_pointer_button(false, at);
+}
+
+void DemoBowler::plan_throw(const Lane& lane) {
+  std::normal_distribution<float> aim_noise(0.0f, 1.1f);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  ball_start_ = lane.ball->position();
+  drag_x_ = std::uniform_real_distribution<float>(-3.0f, 3.0f)(rng_);
+  // Now and then a wild ball, so gutters and splits happen as they do on a real lane.
+  const float spread = unit(rng_) < 0.06f ? 7.0f : 1.0f;
+  intended_x_ = kPocketX + aim_noise(rng_) * spread;
+  const float release_z = 70.0f + unit(rng_) * 30.0f;
+  // The arrival moves with the release point's offset from the ball; aim_correction_ is what
+  // earlier balls taught about that ratio.
+  const float gain = 2.0f + aim_correction_;
+  const float release_x = drag_x_ + (intended_x_ - drag_x_) / gain;
+  release_ = Vec3(release_x, ball_start_.y - kBallRadius, release_z);
+}
+
+// ---- 3. each frame, each ball, each game ----------------------------------------------------
+
+void DemoBowler::after_frame(Runtime& rt) {
+  Engine& engine = rt.engine();
+  Lane lane = look(rt);
+  if (!lane.ball || !lane.keeper) return;
+  const float lane_y = kBallRest.y - kBallRadius;
+
+  if (lane.over && phase_ != Phase::GameOver) {
+    if (phase_ == Phase::WaitScore || phase_ == Phase::Rolling) report_ball(rt);
+    phase_ = Phase::GameOver;
+    wait_frames_ = 30;
+  }
+  switch (phase_) {
+    case Phase::WaitReady: {
+      const bool at_rest = glm::length(lane.ball->position() - kBallRest) < 0.05f;
+      if (!at_rest || engine.time().time_scale <= 0 || !state::TimeController::gameRunning) return;
+      if (wait_frames_ > 0 && --wait_frames_ > 0) return;
+      thrower_ = current_player(rt);
+      before_ = card(rt, thrower_);
+      plan_throw(lane);
+      feed_pointer(rt, ball_start_, 1);
+      phase_ = Phase::Drag;
+      step_ = 0;
+      return;
+    }
+    case Phase::Drag: {
+      // Slide the ball sideways, pointing at the lane just behind it.
+      const float t = std::min(1.0f, static_cast<float>(++step_) / 10.0f);
+      const float x = ball_start_.x + (drag_x_ - ball_start_.x) * t;
+      feed_pointer(rt, Vec3(x, lane_y, ball_start_.z - 2.5f), 0);
+      if (t >= 1.0f) {
+        phase_ = Phase::Swipe;
+        step_ = 0;
+      }
+      return;
+    }
+    case Phase::Swipe: {
+      // Straight ahead out of the drag area, then toward the release point, then let go.
+      ++step_;
+      const float z_out = 32.0f;
+      if (step_ <= 4) {
+        const float t = static_cast<float>(step_) / 4.0f;
+        feed_pointer(rt, Vec3(drag_x_, lane_y, ball_start_.z - 2.5f + (z_out - ball_start_.z + 2.5f) * t), 0);
+      } else if (step_ <= 8) {
+        const float t = static_cast<float>(step_ - 4) / 4.0f;
+        feed_pointer(rt, Vec3(drag_x_ + (release_.x - drag_x_) * t, lane_y, z_out + (release_.z - z_out) * t), 0);
+      } else {
+        feed_pointer(rt, release_, 2);
+        phase_ = Phase::Rolling;
+        arrival_x_.reset();
+        wait_frames_ = 0;
+      }
+      return;
+    }
+    case Phase::Rolling: {
+      const Vec3 b = lane.ball->position();
+      if (!arrival_x_ && b.z > 285.0f) arrival_x_ = b.x;
+      ++wait_frames_;
+      // Back at its place after the reset: the ball is over.
+      if (wait_frames_ > 30 && glm::length(b - kBallRest) < 0.05f) {
+        phase_ = Phase::WaitScore;
+        wait_frames_ = static_cast<int>(1.3f / rt.fixed_dt());
+      }
+      if (wait_frames_ > static_cast<int>(12.0f / rt.fixed_dt())) {
+        // The throw did not take (the release missed the zones): try again.
+        phase_ = Phase::WaitReady;
+      }
+      return;
+    }
+    case Phase::WaitScore:
+      if (--wait_frames_ > 0) return;
+      report_ball(rt);
+      phase_ = Phase::WaitReady;
+      wait_frames_ = 10;
+      return;
+    case Phase::GameOver:
+      if (--wait_frames_ > 0) return;
+      finish_game(rt);
+      return;
+  }
+}
+
+void DemoBowler::report_ball(Runtime& rt) {
+  const Card after = card(rt, thrower_);
+  // The ball's pins: the frame entry that changed.
+  int pins = -1;
+  int frame = -1;
+  bool first = true;
+  for (size_t f = 0; f < 10 && f < after.r1.size() && f < before_.r1.size(); ++f) {
+    if (after.r1[f] != before_.r1[f]) {
+      pins = after.r1[f];
+      frame = static_cast<int>(f);
+    } else if (after.r2[f] != before_.r2[f]) {
+      pins = after.r2[f];
+      frame = static_cast<int>(f);
+      first = false;
+    }
+  }
+  if (pins < 0) return;
+  balls_[static_cast<size_t>(thrower_ - 1)].push_back(pins);
+  if (first) {
+    ++first_balls_;
+    if (pins == 10) ++strikes_;
+  }
+  if (arrival_x_ && std::abs(release_.x - drag_x_) > 0.05f) {
+    // Learn how far the ball travels sideways for a given release offset.
+    const float seen = (*arrival_x_ - drag_x_) / (release_.x - drag_x_);
+    if (std::isfinite(seen) && seen > 0.2f && seen < 20.0f) aim_correction_ += 0.3f * ((seen - 2.0f) - aim_correction_);
+  }
+  if (!options_.print) return;
+  std::string line;
+  for (size_t f = 0; f < 10 && f < after.r1.size(); ++f) {
+    const std::string total = after.rt[f] < 0 ? "" : std::to_string(after.rt[f]);
+    char cell[32];
+    std::snprintf(cell, sizeof cell, "|%s %s %3s", box_text(after.r1[f], after.r2[f], true).c_str(),
+                  box_text(after.r1[f], after.r2[f], false).c_str(), total.c_str());
+    line += cell;
+  }
+  std::printf("P%d frame %d ball %d: %d pin%s down  %s| total %d\n", thrower_, frame + 1, first ? 1 : 2, pins,
+              pins == 1 ? "" : "s", line.c_str(), after.total);
+  std::fflush(stdout);
+}
+
+void DemoBowler::finish_game(Runtime& rt) {
+  std::string result = "game over:";
+  bool consistent = true;
+  for (int p = 1; p <= options_.players; ++p) {
+    const Card c = card(rt, p);
+    const Expected e = expected_card(balls_[static_cast<size_t>(p - 1)]);
+    const bool same = c.rt == e.running && c.total == e.total && c.rounds == 10;
+    consistent = consistent && same;
+    result += " P" + std::to_string(p) + " " + std::to_string(c.total);
+    if (!same) result += " (card does not match the balls: expected " + std::to_string(e.total) + ")";
+  }
+  all_consistent_ = all_consistent_ && consistent;
+  ++games_done_;
+  if (options_.print) {
+    std::printf("%s\n", result.c_str());
+    std::fflush(stdout);
+  }
+  balls_.assign(2, {});
+  if (options_.games > 0 && games_done_ >= options_.games) {
+    rt.stop(all_consistent_ ? kExitOk : 4);
+    return;
+  }
+  // A new game, as the next-round button does: normal speed, then the lane anew.
+  rt.engine().set_time_scale(1);
+  rt.engine().load_scene("GamePlay");
+  phase_ = Phase::WaitReady;
+  wait_frames_ = 10;
+}
+
+}  // namespace pf

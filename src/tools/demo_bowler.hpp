@@ -1,0 +1,80 @@
+#pragma once
+// The demo bowler: plays whole games through the real input path (press on the ball, drag it
+// sideways, swipe toward the pins, release over the far lane), with a little aim noise. It learns
+// its aim from where its balls arrive, as a bowler does. After every ball it prints the pins and
+// the scorecard; after every game one line starting with "game over", checked against its own count.
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace pf {
+
+class Runtime;
+class Object;
+
+class DemoBowler {
+ public:
+  struct Options {
+    int games = 0;          // stop the run after this many games (0: play on)
+    int players = 1;        // 1 or 2
+    uint32_t seed = 2026;   // the aim noise
+    bool print = true;      // balls and scorecards to standard output
+  };
+  explicit DemoBowler(Options options);
+
+  // Called after every frame: reads the lane and queues the next input events.
+  void after_frame(Runtime& runtime);
+
+  // Games finished, and whether every finished game's card matched the balls the bowler saw.
+  int games_done() const { return games_done_; }
+  bool all_consistent() const { return all_consistent_; }
+  // Strikes and first balls bowled, over all games (for the strike rate).
+  int strikes() const { return strikes_; }
+  int first_balls() const { return first_balls_; }
+
+ private:
+  enum class Phase { WaitReady, Drag, Swipe, Rolling, WaitScore, GameOver };
+  struct Card {  // one player's record as the score keeper holds it
+    std::vector<int> r1, r2, rt;
+    int total = 0;
+    int rounds = 0;
+  };
+  struct Lane {
+    Object* ball = nullptr;
+    Object* keeper = nullptr;  // "Cube"
+    bool over = false;         // a game-over window is showing
+  };
+  Lane look(Runtime& rt) const;
+  Card card(Runtime& rt, int player) const;
+  int current_player(Runtime& rt) const;
+  void plan_throw(const Lane& lane);
+  void feed_pointer(Runtime& rt, const Vec3& world, int action);  // 0 move, 1 down, 2 up
+  void report_ball(Runtime& rt);
+  void finish_game(Runtime& rt);
+
+  Options options_;
+  std::mt19937 rng_;
+  Phase phase_ = Phase::WaitReady;
+  int wait_frames_ = 0;
+  int step_ = 0;
+  Vec3 ball_start_{0};
+  float drag_x_ = 0;         // where the ball is slid to
+  Vec3 release_{0};          // where the pointer lets go
+  float aim_correction_ = 0; // learnt from earlier balls: release x offset
+  std::optional<float> arrival_x_;  // where the last ball reached the pins
+  float intended_x_ = 0;
+  int thrower_ = 1;
+  Card before_;
+  std::vector<std::vector<int>> balls_;  // per player, pins of each ball, in order
+  int games_done_ = 0;
+  bool all_consistent_ = true;
+  int strikes_ = 0;
+  int first_balls_ = 0;
+};
+
+}  // namespace pf

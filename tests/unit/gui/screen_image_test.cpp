@@ -1,0 +1,175 @@
+// Screen images and labels: placement, hit tests, picking, pointer moments, the dump, drawing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/app/state_dump.hpp"
+#include "engine/gui/screen_image.hpp"
+#include "engine/gui/screen_label.hpp"
+#include "gui_harness.hpp"
+#include "store/log_capture.hpp"
+#include "test_components.hpp"
+
+namespace pf::gui::test {
+namespace {
+
+struct HitCase {
+  const char* name;
+  Vec2 screen;        // pixels
+  Vec2 pivot, offset;  // of the image (100 x 100 reference pixels at the middle of the screen)
+  Vec2 point;
+  bool hit;
+};
+
+class ImageHit : public ::testing::TestWithParam<HitCase> {};
+
+// On 720 x 1280 the image spans x 310..410 and y 590..690; right and bottom edges are outside.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImageHit,
+    ::testing::Values(HitCase{"TopLeftCorner", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {310, 590}, true},
+                      HitCase{"JustInsideBottomRight", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {409.9f, 689.9f}, true},
+                      HitCase{"RightEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {410, 640}, false},
+                      HitCase{"BottomEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {360, 690}, false},
+                      HitCase{"LeftOfLeftEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {309.9f, 640}, false},
+                      HitCase{"AboveTopEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {360, 589.9f}, false},
+                      // Half the reference height: the image is 50 x 50 at (155..205, 295..345).
+                      HitCase{"ScaledCorner", {360, 640}, {0.5f, 0.5f}, {0, 0}, {155, 295}, true},
+                      HitCase{"ScaledBeyondItsSize", {360, 640}, {0.5f, 0.5f}, {0, 0}, {206, 320}, false},
+                      // Pivot at the lower left: the image rises up and right from the middle.
+                      HitCase{"PivotLowerLeftAbove", {720, 1280}, {0, 0}, {0, 0}, {361, 639}, true},
+                      HitCase{"PivotLowerLeftBelow", {720, 1280}, {0, 0}, {0, 0}, {361, 641}, false},
+                      // An offset of 100 up moves it to y 490..590.
+                      HitCase{"OffsetUp", {720, 1280}, {0.5f, 0.5f}, {0, 100}, {360, 495}, true},
+                      HitCase{"OffsetUpLeavesOldPlace", {720, 1280}, {0.5f, 0.5f}, {0, 100}, {360, 650}, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_P(ImageHit, TestsTheRectangleOnTheScreen) {
+  const HitCase& c = GetParam();
+  GuiHarness h("", static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+  auto& image = h.add<ScreenImage>("Image", "ScreenImage", Vec3(0.5f, 0.5f, 0));
+  image.pivot = c.pivot;
+  image.pixel_offset = c.offset;
+  EXPECT_EQ(image.hit_test(c.point), c.hit);
+}
+
+struct Layer {
+  int depth = 0;
+  bool active = true;
+  bool raycast = true;
+};
+
+struct PickCase {
+  const char* name;
+  Layer first, second;  // in scene order, over the same place
+  const char* winner;   // "" for none
+};
+
+class ImagePick : public ::testing::TestWithParam<PickCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImagePick,
+                         ::testing::Values(PickCase{"HigherDepthFirst", {1}, {0}, "First"},
+                                           PickCase{"HigherDepthSecond", {0}, {1}, "Second"},
+                                           PickCase{"SameDepthLaterWins", {2}, {2}, "Second"},
+                                           PickCase{"InactiveNeverWins", {0}, {5, false}, "First"},
+                                           PickCase{"NotARaycastTarget", {0}, {5, true, false}, "First"},
+                                           PickCase{"NoneLeft", {0, false}, {0, true, false}, ""}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_P(ImagePick, TheTopmostActiveImageWins) {
+  const PickCase& c = GetParam();
+  GuiHarness h("");
+  for (auto [name, layer] : {std::pair{"First", c.first}, {"Second", c.second}}) {
+    auto& image = h.add<ScreenImage>(name, "ScreenImage", Vec3(0.5f, 0.5f, 0));
+    image.depth = layer.depth;
+    image.raycast_target = layer.raycast;
+    image.object().set_active(layer.active);
+  }
+  bool blocked = false;
+  const ObjectRef under = h.gui().pick(h.scene(), {360, 640}, blocked);
+  EXPECT_FALSE(blocked);
+  EXPECT_EQ(under ? under->name() : std::string(), c.winner);
+}
+
+TEST(ImagePointer, EnterPressLeaveAndTheReleaseGoesToThePressedImage) {
+  GuiHarness h("pointer");
+  auto* log = h.object("Target").get_component<PointerLog>();
+  h.frames(2);
+  h.input().feed_pointer_move({360, 640});
+  h.frames();
+  EXPECT_EQ(log->seen, "enter ");
+  h.click({360, 640}, {10, 10});  // released far away
+  EXPECT_EQ(log->seen, "enter down exit up ");
+  const auto events = make_state_dump(h.engine(), nullptr)["gui"]["images"];
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0]["event"], "down");
+  EXPECT_EQ(events[1]["event"], "up");
+  EXPECT_EQ(events[1]["object"], "Target");
+}
+
+TEST(ImagePointer, ScriptsAimAtTheCentreOfAnImageOrLabel) {
+  GuiHarness h("pointer");
+  EXPECT_EQ(h.gui().screen_point_of(h.object("Target")), std::optional<Vec2>(Vec2(360, 640)));
+  EXPECT_EQ(h.gui().screen_point_of(h.object("Score")), std::optional<Vec2>(Vec2(360, 128)));
+  auto& plain = h.scene().create_object("Plain");
+  EXPECT_FALSE(h.gui().screen_point_of(plain).has_value());
+}
+
+TEST(ImageDump, EntriesHoldTheLabelTextAndTheTextureName) {
+  GuiHarness h("pointer");
+  h.object("Score").get_component<ScreenLabel>()->set_text("Turkey!");
+  const auto d = make_state_dump(h.engine(), nullptr);
+  std::map<std::string, nlohmann::json> by_name;
+  for (const auto& o : d["objects"]) by_name[o["name"]] = o;
+  EXPECT_EQ(by_name["Score"]["label"], "Turkey!");
+  EXPECT_EQ(by_name["Target"]["image"], "red");
+  EXPECT_FALSE(by_name["Target"].contains("label"));
+}
+
+static bool drawn(GuiHarness& h, const char* texture) {
+  const auto ids = h.gui().drawn_texture_ids();
+  return std::find(ids.begin(), ids.end(), h.gui().texture_id(texture)) != ids.end();
+}
+
+TEST(ImageDrawing, ANewTextureShowsInTheNextFrame) {
+  GuiHarness h("pointer");
+  h.frames();
+  EXPECT_TRUE(drawn(h, "red"));
+  EXPECT_FALSE(drawn(h, "blue"));
+  h.object("Target").get_component<ScreenImage>()->set_texture({"blue"});
+  h.frames();
+  EXPECT_TRUE(drawn(h, "blue"));
+  EXPECT_FALSE(drawn(h, "red"));
+}
+
+TEST(ImageDrawing, AnInactiveImageIsNotDrawn) {
+  GuiHarness h("pointer");
+  h.object("Target").set_active(false);
+  h.frames();
+  EXPECT_FALSE(drawn(h, "red"));
+}
+
+TEST(ImageDrawing, AMissingTextureDrawsNothingAndIsReportedOnce) {
+  store::test::LogCapture log;
+  GuiHarness h("pointer");
+  h.object("Target").get_component<ScreenImage>()->set_texture({"no_such_picture"});
+  h.frames(3);
+  EXPECT_FALSE(drawn(h, "red"));
+  const auto ids = h.gui().drawn_texture_ids();
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), uintptr_t{0}), 0);
+  const auto errors = log.lines(spdlog::level::err);
+  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                          [](const std::string& l) { return l.find("no_such_picture") != std::string::npos; }),
+            1);
+}
+
+TEST(ImageFields, ANegativeSizeIsRejected) {
+  ScreenImage image;
+  image.size = {-1, 10};
+  EXPECT_THROW(image.fields_applied(), DataError);
+  ScreenLabel label;
+  label.font_size = 0;
+  EXPECT_THROW(label.fields_applied(), DataError);
+}
+
+}  // namespace
+}  // namespace pf::gui::test

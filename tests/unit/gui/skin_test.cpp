@@ -1,0 +1,82 @@
+// Skins: files to styles, defaults from the built-in look, errors that name what is wrong.
+#include "engine/gui/skin.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/data_error.hpp"
+#include "gui_harness.hpp"
+#include "store/log_capture.hpp"
+#include "test_components.hpp"
+
+namespace pf::gui::test {
+namespace {
+
+using nlohmann::json;
+
+TEST(Skin, AStyleStartsFromTheBuiltInOneAndStatesFollowNormal) {
+  const Skin s = Skin::from_json(json::parse(R"({"styles": {"button": {"normal": {"texture": "red"}, "font_size": 40},
+                                                 "title": {"alignment": "LowerRight"}}})"));
+  const Style* button = s.find("button");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->font_size, 40.0f);
+  EXPECT_EQ(button->alignment, Alignment::MiddleCenter) << "kept from the built-in button";
+  EXPECT_EQ(button->hover.texture.name, "red");
+  EXPECT_EQ(button->active.texture.name, "red");
+  EXPECT_EQ(s.find("title")->alignment, Alignment::LowerRight);
+  EXPECT_EQ(s.find("label"), nullptr) << "styles a skin lacks come from the built-in skin when drawn";
+}
+
+struct BadSkin {
+  const char* name;
+  const char* text;
+  const char* message;  // part of the error
+};
+
+class SkinErrors : public ::testing::TestWithParam<BadSkin> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkinErrors,
+    ::testing::Values(BadSkin{"UnknownStyleKey", R"({"styles": {"button": {"fontsize": 3}}})",
+                              "style \"button\": unknown key \"fontsize\""},
+                      BadSkin{"UnknownStateKey", R"({"styles": {"box": {"hover": {"colour": 1}}}})",
+                              "style \"box\": \"hover\": unknown key \"colour\""},
+                      BadSkin{"WrongType", R"({"styles": {"label": {"font_size": "big"}}})",
+                              "style \"label\": \"font_size\": expected a number"},
+                      BadSkin{"BadAlignment", R"({"styles": {"label": {"alignment": "Middle"}}})", "unknown enumerator"},
+                      BadSkin{"FontSizeOutOfRange", R"({"styles": {"label": {"font_size": 0}}})", "1..1000"},
+                      BadSkin{"StylesNotAnObject", R"({"styles": [1]})", "\"styles\" must be an object"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_P(SkinErrors, NameWhatIsWrong) {
+  try {
+    Skin::from_json(json::parse(GetParam().text));
+    FAIL() << "accepted";
+  } catch (const DataError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+  }
+}
+
+TEST(SkinFiles, AreReadByNameAndABrokenOneIsReportedOnce) {
+  store::test::LogCapture log;
+  GuiHarness h("");
+  auto& probe = h.add<GuiProbe>("Probe", "GuiProbe", Vec3(0));
+  const Skin* menu = nullptr;
+  const Skin* broken = nullptr;
+  probe.run = [&] {
+    menu = load_skin({"menu"});
+    broken = load_skin({"broken"});
+    set_skin(menu);
+    button({0, 0, 100, 50}, "styled");
+  };
+  h.frames(3);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->find("title")->font_size, 72.0f);
+  EXPECT_EQ(broken, nullptr);
+  int reports = 0;
+  for (const auto& l : log.lines(spdlog::level::err))
+    if (l.find("broken.json") != std::string::npos && l.find("fontsize") != std::string::npos) ++reports;
+  EXPECT_EQ(reports, 1);
+}
+
+}  // namespace
+}  // namespace pf::gui::test

@@ -1,0 +1,61 @@
+// Mass distribution of collider pieces: exact hull volumes and inertia, parallel axes, and the
+// centre of mass bodies get.
+#include <gtest/gtest.h>
+
+#include "engine/physics/hull_piece.hpp"
+#include "engine/physics/mass_frame.hpp"
+#include "physics_harness.hpp"
+
+namespace pf::test {
+namespace {
+
+std::vector<btVector3> cube(btScalar side, const btVector3& at) {
+  std::vector<btVector3> p;
+  for (int i = 0; i < 8; ++i)
+    p.push_back(at + btVector3(i & 1 ? side : 0, i & 2 ? side : 0, i & 4 ? side : 0));
+  return p;
+}
+
+TEST(HullPiece, HasTheExactVolumeCentroidAndInertiaOfItsHull) {
+  const ShapePiece p = hull_piece(cube(2, {1, 0, 0}), btTransform::getIdentity());
+  EXPECT_NEAR(p.volume, 8, 1e-5);
+  EXPECT_NEAR((p.centroid - btVector3(2, 1, 1)).length(), 0, 1e-5);
+  // A solid cube of side a: a^2 / 6 per unit mass about each axis through its centre.
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(p.unit_inertia[i][j], i == j ? 4.0 / 6 : 0, 1e-5) << i << j;
+}
+
+TEST(HullPiece, ALatheRingHullHasTheVolumeOfItsCylinder) {
+  std::vector<btVector3> ring;
+  append_ring(ring, 0.5f, 0, 64, {1, 1, 1});
+  append_ring(ring, 0.5f, 2, 64, {1, 1, 1});
+  const ShapePiece p = hull_piece(ring, btTransform::getIdentity());
+  EXPECT_NEAR(p.volume, 3.14159 * 0.25 * 2, 0.01);
+  EXPECT_NEAR(p.centroid.y(), 1, 1e-4);
+  EXPECT_NEAR(p.unit_inertia[1][1], 0.25 / 2, 0.002);  // m r^2 / 2 about the axis
+}
+
+TEST(MassFrame, SharesMassByVolumeAndMovesInertiaToTheCentreOfMass) {
+  // Two unit cubes 2 m apart on x, 3 kg in all: the centre between them, and each cube's own
+  // inertia plus its mass times 1 m^2 about the y and z axes.
+  const ShapePiece a = hull_piece(cube(1, {-0.5f, -0.5f, -0.5f}), btTransform::getIdentity());
+  const ShapePiece b = hull_piece(cube(1, {-0.5f, -0.5f, -0.5f}), btTransform::getIdentity());
+  const std::vector<PlacedPiece> pieces = {{&a, btTransform(btQuaternion::getIdentity(), {0, 0, 0})},
+                                           {&b, btTransform(btQuaternion::getIdentity(), {2, 0, 0})}};
+  const MassFrame f = mass_frame(pieces, 3, std::nullopt);
+  EXPECT_NEAR((f.offset.getOrigin() - btVector3(1, 0, 0)).length(), 0, 1e-5);
+  const btScalar own = 3.0f / 6;  // 3 kg of unit cubes
+  btVector3 expected(own, own + 3, own + 3);
+  // The principal axes may come in any order; compare the sorted moments.
+  btVector3 got = f.inertia;
+  std::array<btScalar, 3> g{got.x(), got.y(), got.z()}, e{expected.x(), expected.y(), expected.z()};
+  std::sort(g.begin(), g.end());
+  std::sort(e.begin(), e.end());
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(g[i], e[i], 1e-4);
+  // A centre given by the scene wins over the automatic one.
+  const MassFrame given = mass_frame(pieces, 3, btVector3(0, 0, 0));
+  EXPECT_NEAR(given.offset.getOrigin().length(), 0, 1e-6);
+}
+
+}  // namespace
+}  // namespace pf::test

@@ -1,0 +1,81 @@
+// Ray casts through the physics world and through screen points, and pointer events on colliders.
+#include <gtest/gtest.h>
+
+#include "engine/core/camera.hpp"
+#include "engine/core/scene.hpp"
+#include "event_recorder.hpp"
+#include "physics_harness.hpp"
+
+namespace pf::test {
+namespace {
+
+class RaycastTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(h.load("camera")) << h.load_error(); }
+  Vec2 screen_point(const Vec3& world) {
+    const Vec3 p = Camera::main(h.scene())->world_to_screen(world, Vec2(720, 1280));
+    return {p.x, p.y};
+  }
+  PhysicsHarness h;
+};
+
+TEST_F(RaycastTest, AScreenRayHitsTheObjectThereAtItsSurface) {
+  const auto hit = h.world().raycast_from_screen(h.scene(), screen_point({1, 0.5f, 0}));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object.get(), &h.object("Target"));
+  EXPECT_FALSE(hit->body);
+  // The ray from the camera at (0, 1, -10) towards the box centre meets its front face z = -0.5.
+  const Vec3 from(0, 1, -10);
+  const Vec3 dir = glm::normalize(Vec3(1, 0.5f, 0) - from);
+  const float t = (-0.5f - from.z) / dir.z;
+  EXPECT_NEAR(glm::distance(hit->point, from + dir * t), 0, 2e-3f);
+  EXPECT_NEAR(hit->distance, t, 2e-3f);
+  EXPECT_NEAR(glm::distance(hit->normal, Vec3(0, 0, -1)), 0, 1e-3f);
+  EXPECT_EQ(hit->collider.object().get(), &h.object("Target"));
+}
+
+TEST_F(RaycastTest, HitsTriggersAndNamesTheChildColliderOfABody) {
+  const auto sensor = h.world().raycast_from_screen(h.scene(), screen_point({-2, 0.5f, 0}));
+  ASSERT_TRUE(sensor);
+  EXPECT_EQ(sensor->object.get(), &h.object("Sensor"));
+  for (const char* part : {"Upper", "Lower"}) {
+    const auto hit = h.world().raycast_from_screen(h.scene(), screen_point(h.object(part).position()));
+    ASSERT_TRUE(hit) << part;
+    EXPECT_EQ(hit->object.get(), &h.object(part));
+    EXPECT_EQ(hit->body.get(), &h.object("Body"));
+  }
+}
+
+TEST_F(RaycastTest, StopsAtItsLengthAndMissesEmptySpace) {
+  const Ray ray{{0, 1, -10}, glm::normalize(Vec3(1, -0.5f, 10))};
+  EXPECT_FALSE(h.world().raycast(ray, 5.0f));
+  EXPECT_TRUE(h.world().raycast(ray, 20.0f));
+  EXPECT_FALSE(h.world().raycast_from_screen(h.scene(), {5, 5}));  // the top-left corner sees sky
+}
+
+TEST_F(RaycastTest, FollowsMovedAndRemovedColliders) {
+  h.object("Target").set_position({1, 0.5f, 30});
+  h.frames(1);
+  auto hit = h.world().raycast_from_screen(h.scene(), screen_point({1, 0.5f, 30}));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object.get(), &h.object("Target"));
+  h.object("Target").set_active(false);
+  EXPECT_FALSE(h.world().raycast_from_screen(h.scene(), screen_point({1, 0.5f, 30})));
+}
+
+TEST_F(RaycastTest, PointerEventsReachTheObjectUnderThePointer) {
+  auto& target = h.component<EventRecorder>("Target");
+  const Vec2 on = screen_point({1, 0.5f, 0});
+  h.input().feed_pointer_move(on);
+  h.frames(1);
+  h.input().feed_pointer_button(true, on);
+  h.frames(1);
+  h.input().feed_pointer_move({5, 5});
+  h.frames(1);
+  h.input().feed_pointer_button(false, {5, 5});
+  h.frames(1);
+  EXPECT_EQ(target.events, (std::vector<std::string>{"pointer_enter", "pointer_down", "pointer_exit", "pointer_up"}));
+}
+
+}  // namespace
+}  // namespace pf::test
