@@ -12,7 +12,7 @@
 #include "engine/render/lit_shader.hpp"
 #include "engine/render/mesh_cache.hpp"
 #include "engine/render/shadow_map.hpp"
-#include "engine/render/texture_cache.hpp"
+#include "engine/render/surface_texture_cache.hpp"
 
 namespace pf {
 
@@ -61,7 +61,7 @@ class RenderModule final : public Module {
   Engine& engine_;
   MaterialLibrary& materials_;
   FramebufferCapture& capture_;
-  TextureCache textures_;
+  SurfaceTextureCache textures_;
   MeshCache meshes_;
   LitShader shader_;
   ShadowMap shadow_map_;

@@ -1,4 +1,4 @@
-#include "engine/render/texture_cache.hpp"
+#include "engine/render/surface_texture_cache.hpp"
 
 #include <spdlog/spdlog.h>
 #include <stb_image.h>
@@ -33,7 +33,7 @@ static GLuint upload(const unsigned char* rgba, int w, int h, bool mipmaps, floa
   return t;
 }
 
-TextureCache::TextureCache(const AssetCatalog& catalog) : catalog_(catalog) {
+SurfaceTextureCache::SurfaceTextureCache(const AssetCatalog& catalog) : catalog_(catalog) {
   if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &max_anisotropy_);
@@ -43,13 +43,13 @@ TextureCache::TextureCache(const AssetCatalog& catalog) : catalog_(catalog) {
   white_ = upload(white, 1, 1, false, 1);
 }
 
-TextureCache::~TextureCache() {
+SurfaceTextureCache::~SurfaceTextureCache() {
   for (auto& [name, t] : textures_)
     if (t != white_) glDeleteTextures(1, &t);
   glDeleteTextures(1, &white_);
 }
 
-GLuint TextureCache::get(const std::string& name) {
+GLuint SurfaceTextureCache::get(const std::string& name) {
   if (name.empty()) return white_;
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   const GLuint t = load(name);
@@ -57,7 +57,7 @@ GLuint TextureCache::get(const std::string& name) {
   return t;
 }
 
-GLuint TextureCache::load(const std::string& name) {
+GLuint SurfaceTextureCache::load(const std::string& name) {
   const auto file = catalog_.file(AssetKind::Texture, name);
   if (!file) {
     spdlog::error("texture \"{}\": no file textures/{}.png in the asset folders; drawing plain white", name, name);

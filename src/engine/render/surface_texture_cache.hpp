@@ -1,7 +1,7 @@
 #pragma once
-// Textures by name (textures/NAME.png), read with stb_image and uploaded with mipmaps the first
-// time something draws with them, then kept. A missing or unreadable file is logged once and
-// drawn as plain white.
+// Textures for 3D surfaces by name (textures/NAME.png: sRGB, mipmapped, repeating), read with
+// stb_image and uploaded the first time something draws with them, then kept. A missing or
+// unreadable file is logged once and drawn as plain white. (The GUI keeps its own, plain ones.)
 
 #include <epoxy/gl.h>
 
@@ -12,12 +12,12 @@ namespace pf {
 
 class AssetCatalog;
 
-class TextureCache {
+class SurfaceTextureCache {
  public:
-  explicit TextureCache(const AssetCatalog& catalog);
-  ~TextureCache();
-  TextureCache(const TextureCache&) = delete;
-  TextureCache& operator=(const TextureCache&) = delete;
+  explicit SurfaceTextureCache(const AssetCatalog& catalog);
+  ~SurfaceTextureCache();
+  SurfaceTextureCache(const SurfaceTextureCache&) = delete;
+  SurfaceTextureCache& operator=(const SurfaceTextureCache&) = delete;
 
   // The GL texture of a name; the white texture for an empty name or one that cannot be loaded.
   GLuint get(const std::string& name);
