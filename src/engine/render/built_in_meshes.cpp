@@ -85,7 +85,7 @@ std::optional<MeshData> make_built_in_mesh(std::string_view name) {
   if (name == "sphere") return make_sphere();
   if (name == "capsule") return make_capsule();
   if (name == "torus") return make_torus();
-  if (name == "cylinder") return make_lathe({{0.5f, -1.0f}, {0.5f, 1.0f}}, 32);
+  if (name == "cylinder") return make_lathe({{0.5f, -0.5f}, {0.5f, 0.5f}}, 32);
   if (name == "pin") return make_lathe(pin_profile(), 24);
   return std::nullopt;
 }

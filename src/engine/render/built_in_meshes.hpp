@@ -3,8 +3,8 @@
 // its object's origin, with y up:
 //   box       1 x 1 x 1
 //   sphere    diameter 1
-//   cylinder  diameter 1, height 2 (y from -1 to 1), closed with flat ends
-//   capsule   diameter 1, height 2 (two half spheres joined by a cylinder)
+//   cylinder  diameter 1, height 1, closed with flat ends (the size of a default CylinderCollider)
+//   capsule   diameter 1, height 2 (two half spheres joined by a cylinder; a default CapsuleCollider)
 //   plane     10 x 10 in x and z, facing up (+y), one-sided; texture u along x, v along z
 //   torus     lying flat about the y axis: outer diameter 1, tube radius 0.1
 //   pin       a bowling pin 1 unit tall (y from -0.5 to 0.5), belly diameter about 0.32; a real

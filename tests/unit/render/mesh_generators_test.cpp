@@ -101,7 +101,7 @@ TEST_P(BuiltInMeshTest, IsSoundClosedAndOfTheDocumentedSize) {
 INSTANTIATE_TEST_SUITE_P(
     All, BuiltInMeshTest,
     ::testing::Values(BuiltIn{"box", {1, 1, 1}, true, 1.0f}, BuiltIn{"sphere", {1, 1, 1}, true, kPi / 6},
-                      BuiltIn{"cylinder", {1, 2, 1}, true, kPi * 0.25f * 2},
+                      BuiltIn{"cylinder", {1, 1, 1}, true, kPi * 0.25f},
                       BuiltIn{"capsule", {1, 2, 1}, true, kPi * 0.25f + kPi / 6},
                       BuiltIn{"plane", {10, 0, 10}, false, 0},
                       BuiltIn{"torus", {1, 0.2f, 1}, true, 2 * kPi * kPi * 0.4f * 0.01f},
