@@ -46,6 +46,17 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, 
             "); run with --headless, or under a virtual display such as xvfb-run";
     return nullptr;
   }
+  // With no display SDL falls back to its offscreen driver: the game would run in a window nobody
+  // can see or close. Only someone who asks for that driver by name gets it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = "no display could be opened (only SDL's invisible \"" + std::string(driver) +
+            "\" driver is there); run with --headless, or under a virtual display such as xvfb-run";
+    return nullptr;
+  }
   std::unique_ptr<WindowPlatform> p(new WindowPlatform());
   p->gles_ = options.gles;
   const char* profile = options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
@@ -80,6 +91,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, 
   SDL_StartTextInput();
   spdlog::info("window {}x{}: {} ({})", w, h, reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  p->windowed_w_ = w;
+  p->windowed_h_ = h;
   p->last_counter_ = SDL_GetPerformanceCounter();
   return p;
 }
@@ -98,6 +111,10 @@ void WindowPlatform::update_size(Engine& engine) {
   SDL_GL_GetDrawableSize(window_, &dw, &dh);
   if (dw <= 0 || dh <= 0) return;  // minimised: keep the last size
   events_.set_sizes(ww, wh, dw, dh);
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+    windowed_w_ = ww;
+    windowed_h_ = wh;
+  }
   if (dw != drawable_w_ || dh != drawable_h_) {
     drawable_w_ = dw;
     drawable_h_ = dh;
@@ -127,8 +144,13 @@ bool WindowPlatform::pump_events(Engine& engine, Input& input) {
 
 void WindowPlatform::toggle_fullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     spdlog::warn("fullscreen cannot be switched: {}", SDL_GetError());
+    return;
+  }
+  // Without a window manager nothing gives the window its old size back, so it is asked for.
+  if (full) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+  spdlog::debug("fullscreen {}", full ? "off" : "on");
 }
 
 float WindowPlatform::frame_seconds() {

@@ -34,7 +34,7 @@ class WindowPlatform final : public Platform {
   SDL_Window* window() const { return window_; }
   // True when the context is OpenGL ES.
   bool gles() const { return gles_; }
-  // Switches between a window and fullscreen on the window's display.
+  // Switches between fullscreen on the window's display and the window at its last windowed size.
   void toggle_fullscreen();
 
  private:
@@ -46,6 +46,7 @@ class WindowPlatform final : public Platform {
   bool gles_ = false;
   SdlEvents events_;
   int drawable_w_ = 0, drawable_h_ = 0;
+  int windowed_w_ = 0, windowed_h_ = 0;  // the window's size out of fullscreen, screen coordinates
   uint64_t last_counter_ = 0;
 };
 
