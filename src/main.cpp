@@ -1,12 +1,15 @@
 // Pinfall: the command line and start-up.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bowling/register_bowling.hpp"
 #include "engine/app/engine_modules.hpp"
 #include "engine/app/runtime.hpp"
 #include "engine/app/window_platform.hpp"
+#include "lane/register_lane.hpp"
 #include "state/class_values.hpp"
 #include "tools/demo_bowler.hpp"
 
@@ -42,7 +45,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--demo", options.demo, "the built-in bowler plays");
   cli.add_option("--games", options.games, "demo: stop after N games")->check(CLI::NonNegativeNumber);
   cli.add_option("--players", options.players, "demo: 1 or 2 players")->check(CLI::Range(1, 2));
-  cli.add_option("--screenshots", screenshot_dir, "demo: save a screenshot after every frame into this folder");
+  cli.add_option("--screenshots", screenshot_dir, "demo: save a screenshot after every bowling frame into this folder");
   cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen");
   cli.add_flag("--gles", options.gles, "use an OpenGL ES 3.0 context");
   cli.add_option("--log-level", options.log_level, "trace, debug, info, warn, error or off");
@@ -64,6 +67,8 @@ int main(int argc, char** argv) {
 
   pf::TypeRegistry types;
   pf::register_engine_components(types);
+  pf::register_bowling_components(types);
+  pf::register_lane_components(types);
   pf::state::link_class_values();
 
   // The demo bowler plays on the lane itself, in the mode it was asked for.
@@ -72,7 +77,15 @@ int main(int argc, char** argv) {
     if (options.scene.empty()) options.scene = "GamePlay";
     pf::state::set_socre::play_status =
         options.players == 2 ? pf::state::Status::Double_player : pf::state::Status::Single_player;
-    demo = std::make_unique<pf::DemoBowler>(pf::DemoBowler::Options{options.games, options.players, 2026, true});
+    pf::DemoBowler::Options demo_options{options.games, options.players, 2026, true, options.screenshot_dir};
+    std::error_code ec;
+    if (demo_options.screenshots) std::filesystem::create_directories(*demo_options.screenshots, ec);
+    if (ec) {
+      std::fprintf(stderr, "pinfall: cannot make the screenshot folder %s: %s\n",
+                   demo_options.screenshots->string().c_str(), ec.message().c_str());
+      return pf::kExitUsage;
+    }
+    demo = std::make_unique<pf::DemoBowler>(demo_options);
   }
 
   pf::Runtime runtime(types, options);

@@ -5,6 +5,7 @@
 // nothing at all. A frame's running total stays -1 until it is settled.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace pf::bowling {

@@ -93,10 +93,10 @@ void set_socre::on_start() {
   Show_score_player_1();
 }
 
-PlayerRecord set_socre::record(int player) {
+bowling::PlayerRecord set_socre::record(int player) {
   if (player == 1)
-    return PlayerRecord{p1_r_1, p1_r_2, p1_r_t, total_scores_p1, Rounds_p1, is_strike_p1, is_spare_p1};
-  return PlayerRecord{p2_r_1, p2_r_2, p2_r_t, total_scores_p2, Rounds_p2, is_strike_p2, is_spare_p2};
+    return bowling::PlayerRecord{p1_r_1, p1_r_2, p1_r_t, total_scores_p1, Rounds_p1, is_strike_p1, is_spare_p1};
+  return bowling::PlayerRecord{p2_r_1, p2_r_2, p2_r_t, total_scores_p2, Rounds_p2, is_strike_p2, is_spare_p2};
 }
 
 void set_socre::build_rack() {
@@ -218,11 +218,11 @@ void set_socre::sinple_player_() {
     spdlog::warn("set_socre: a ball after the tenth frame is not scored");
     return;
   }
-  PlayerRecord rec = record(1);
-  BallState ball = ball_state();
+  bowling::PlayerRecord rec = record(1);
+  bowling::BallState ball = ball_state();
   if (is_first_round_p1) {
     log("first_player_Rounds_p1start = " + text_of(Rounds_p1));
-    if (score_first_ball(rec, ball)) {
+    if (bowling::score_first_ball(rec, ball)) {
       is_first_round_p1 = true;
       resetbottles();
       strike_no1 += 1;
@@ -232,7 +232,7 @@ void set_socre::sinple_player_() {
   } else {
     strike_no1 = 0;
     log("second_player_Rounds_p1start = " + text_of(Rounds_p1));
-    score_second_ball(rec, ball);
+    bowling::score_second_ball(rec, ball);
     set_label(text_total_, std::to_string(total_scores_p1));
     log("second_player_Rounds_p1end = " + text_of(Rounds_p1));
   }
@@ -288,10 +288,10 @@ Sequence set_socre::player_turn(int player) {
     spdlog::warn("set_socre: a ball after player {}'s tenth frame is not scored", player);
     co_return;
   }
-  PlayerRecord rec = record(player);
-  BallState ball = ball_state();
+  bowling::PlayerRecord rec = record(player);
+  bowling::BallState ball = ball_state();
   if (is_first_round_p1) {
-    if (!score_first_ball(rec, ball)) {
+    if (!bowling::score_first_ball(rec, ball)) {
       show_card_of(player);
       set_label(text_total_, std::to_string(total));
       co_return;
@@ -307,7 +307,7 @@ Sequence set_socre::player_turn(int player) {
     if (player == 2 && Rounds_p2 >= 10) end_double_player_game();
     co_return;
   }
-  score_second_ball(rec, ball);
+  bowling::score_second_ball(rec, ball);
   strike_run = 0;
   set_label(text_total_, std::to_string(total));
   show_card_of(player);

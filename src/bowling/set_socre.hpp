@@ -87,8 +87,8 @@ class set_socre : public Component {
   void Show_score_player_2();
 
  private:
-  PlayerRecord record(int player);
-  BallState ball_state() { return BallState{how_pins_fall, is_first_round_p1}; }
+  bowling::PlayerRecord record(int player);
+  bowling::BallState ball_state() { return bowling::BallState{how_pins_fall, is_first_round_p1}; }
   Sequence player_turn(int player);
   void show_card(const Frames& r1, const Frames& r2, const Frames& rt);
   void show_card_of(int player) { player == 1 ? Show_score_player_1() : Show_score_player_2(); }

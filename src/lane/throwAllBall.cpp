@@ -5,6 +5,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/text_form.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "state/class_values.hpp"
 
@@ -40,7 +41,8 @@ void throwAllBall::on_start() {
 void throwAllBall::on_update() {
   if (!state::TimeController::gameRunning) return;
   const Input& input = engine().systems().get<Input>();
-  hit = raycast_from_screen(scene(), input.pointer_position());
+  auto* world = scene().systems().find<PhysicsWorld>();
+  hit = world ? world->raycast_from_screen(scene(), input.pointer_position()) : std::nullopt;
   if (!hit) return;
   const Vec3 p = hit->point;
   const Object* hit_object = hit->object.get();

@@ -10,7 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/sequence.hpp"
 #include "engine/core/type_info.hpp"
-#include "engine/physics/raycast.hpp"
+#include "engine/physics/raycast_hit.hpp"
 
 namespace pf {
 
@@ -18,7 +18,7 @@ class throwAllBall : public Component {
  public:
   static void describe(Describer<throwAllBall>& d);
 
-  std::optional<RayHit> hit;             // the latest hit of the pointer ray
+  std::optional<RaycastHit> hit;             // the latest hit of the pointer ray
   int32_t power = 0;                     // multiplier of the throw force
   int32_t speed = 0;                     // speed along +z given at a throw, units per second
   ObjectRef basketballObject1;           // the ball, "bowlingBall"

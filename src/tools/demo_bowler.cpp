@@ -10,6 +10,7 @@
 #include "engine/core/camera.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/screen_capture.hpp"
 #include "engine/input/input.hpp"
 #include "state/class_values.hpp"
 
@@ -277,6 +278,7 @@ void DemoBowler::report_ball(Runtime& rt) {
     const float seen = (*arrival_x_ - drag_x_) / (release_.x - drag_x_);
     if (std::isfinite(seen) && seen > 0.2f && seen < 20.0f) aim_correction_ += 0.3f * ((seen - 2.0f) - aim_correction_);
   }
+  if (!first || pins == 10) screenshot(rt, frame + 1);
   if (!options_.print) return;
   std::string line;
   for (size_t f = 0; f < 10 && f < after.r1.size(); ++f) {
@@ -289,6 +291,13 @@ void DemoBowler::report_ball(Runtime& rt) {
   std::printf("P%d frame %d ball %d: %d pin%s down  %s| total %d\n", thrower_, frame + 1, first ? 1 : 2, pins,
               pins == 1 ? "" : "s", line.c_str(), after.total);
   std::fflush(stdout);
+}
+
+void DemoBowler::screenshot(Runtime& rt, int frame) {
+  if (!options_.screenshots) return;
+  char name[64];
+  std::snprintf(name, sizeof name, "game%03d_p%d_frame%02d.png", games_done_ + 1, thrower_, frame);
+  if (auto* capture = rt.engine().systems().find<ScreenCapture>()) capture->capture(*options_.screenshots / name, 1);
 }
 
 void DemoBowler::finish_game(Runtime& rt) {

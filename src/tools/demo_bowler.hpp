@@ -5,6 +5,7 @@
 // the scorecard; after every game one line starting with "game over", checked against its own count.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -24,6 +25,7 @@ class DemoBowler {
     int players = 1;        // 1 or 2
     uint32_t seed = 2026;   // the aim noise
     bool print = true;      // balls and scorecards to standard output
+    std::optional<std::filesystem::path> screenshots;  // a screenshot after every bowling frame, here
   };
   explicit DemoBowler(Options options);
 
@@ -55,6 +57,7 @@ class DemoBowler {
   void plan_throw(const Lane& lane);
   void feed_pointer(Runtime& rt, const Vec3& world, int action);  // 0 move, 1 down, 2 up
   void report_ball(Runtime& rt);
+  void screenshot(Runtime& rt, int frame);
   void finish_game(Runtime& rt);
 
   Options options_;

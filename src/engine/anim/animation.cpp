@@ -7,7 +7,7 @@
 
 #include "engine/anim/animation_module.hpp"
 #include "engine/anim/clip.hpp"
-#include "engine/anim/color_target.hpp"
+#include "engine/core/color_target.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 

@@ -277,7 +277,8 @@ void Runtime::write_dump(const fs::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   std::ofstream out(file);
-  out << d.dump(1) << "\n";
+  // Texts in the dump (stored settings, log lines) may come from outside and need not be UTF-8.
+  out << d.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   if (!out) spdlog::error("cannot write the state dump to {}", file.string());
 }
 

@@ -1,6 +1,8 @@
 #include "engine/app/script.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -53,11 +55,27 @@ static bool is_integer(const std::string& s) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
+// A whole number that fits an int (a touch ID).
+static bool is_int(const std::string& s) {
+  int v;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+// "X,Y,Z" with three numbers.
+static bool is_world_point(const std::string& s) {
+  const auto a = s.find(','), b = s.find(',', a + 1);
+  return is_number(s.substr(0, a)) && is_number(s.substr(a + 1, b - a - 1)) && is_number(s.substr(b + 1));
+}
+
 // A screen point takes one word (@NAME, @X,Y,Z) or two (X Y); returns how many.
 static size_t point_words(const std::vector<std::string>& w, size_t at, int line) {
   if (at >= w.size()) throw ScriptError(line, "a screen point is missing (X Y, @NAME or @X,Y,Z)");
   if (w[at].starts_with("@")) {
     if (w[at].size() < 2) throw ScriptError(line, "\"@\" needs an object name or X,Y,Z");
+    // Two commas make a world position (as the run reads it), so all three parts must be numbers.
+    if (std::count(w[at].begin(), w[at].end(), ',') == 2 && !is_world_point(w[at].substr(1)))
+      throw ScriptError(line, "a world position is @X,Y,Z with three numbers");
     return 1;
   }
   if (at + 1 >= w.size() || !is_number(w[at]) || !is_number(w[at + 1]))
@@ -74,7 +92,8 @@ static void check(const ScriptCommand& c) {
   };
   if (cmd == "wait") {
     need(2, "wait SECONDS");
-    if (!is_number(w[1]) || std::stod(w[1]) < 0) throw ScriptError(line, "wait needs seconds >= 0");
+    if (!is_number(w[1]) || !(std::stod(w[1]) >= 0) || !std::isfinite(std::stod(w[1])))
+      throw ScriptError(line, "wait needs seconds >= 0");
   } else if (cmd == "frames") {
     need(2, "frames N");
     if (!is_integer(w[1]) || std::stoll(w[1]) < 0) throw ScriptError(line, "frames needs a whole number >= 0");
@@ -85,7 +104,7 @@ static void check(const ScriptCommand& c) {
   } else if (cmd == "touch") {
     if (w.size() < 3 || (w[1] != "begin" && w[1] != "move" && w[1] != "end" && w[1] != "cancel"))
       throw ScriptError(line, "expected: touch begin|move|end|cancel ID POINT");
-    if (!is_integer(w[2])) throw ScriptError(line, "a touch ID is a whole number");
+    if (!is_int(w[2])) throw ScriptError(line, "a touch ID is a whole number (32 bits)");
     if (3 + point_words(w, 3, line) != w.size()) throw ScriptError(line, "too many words after the point");
   } else if (cmd == "key") {
     need(3, "key down|up NAME");

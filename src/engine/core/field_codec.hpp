@@ -42,8 +42,13 @@ Json float_json(float v);
 // The type of a JSON value in words, for messages.
 inline std::string json_kind(const Json& j) { return j.type_name(); }
 
+// A JSON value as text for a message; a value from a script may hold text that is not UTF-8.
+inline std::string json_text(const Json& j) {
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 [[noreturn]] inline void field_type_error(const char* wanted, const Json& j) {
-  throw DataError(std::string("expected ") + wanted + ", found " + json_kind(j) + " " + j.dump());
+  throw DataError(std::string("expected ") + wanted + ", found " + json_kind(j) + " " + json_text(j));
 }
 
 template <>
@@ -52,11 +57,11 @@ struct FieldCodec<int32_t> {
     if (j.is_number_integer()) {
       const auto n = j.get<int64_t>();
       if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-        throw DataError("integer out of range: " + j.dump());
+        throw DataError("integer out of range: " + json_text(j));
       v = static_cast<int32_t>(n);
       return;
     }
-    if (j.is_number_unsigned()) throw DataError("integer out of range: " + j.dump());
+    if (j.is_number_unsigned()) throw DataError("integer out of range: " + json_text(j));
     field_type_error("an integer", j);
   }
   static Json write(int32_t v) { return v; }
@@ -113,9 +118,9 @@ template <int N>
 struct VecCodec {
   template <class V>
   static void read(V& v, const Json& j, const FieldContext*) {
-    if (!j.is_array() || j.size() != N) throw DataError("expected an array of " + std::to_string(N) + " numbers, found " + j.dump());
+    if (!j.is_array() || j.size() != N) throw DataError("expected an array of " + std::to_string(N) + " numbers, found " + json_text(j));
     for (int i = 0; i < N; ++i) {
-      if (!j[i].is_number()) throw DataError("expected numbers, found " + j.dump());
+      if (!j[i].is_number()) throw DataError("expected numbers, found " + json_text(j));
       v[i] = j[i].get<float>();
     }
   }
@@ -158,7 +163,7 @@ template <class T, size_t N>
 struct FieldCodec<std::array<T, N>> {
   static void read(std::array<T, N>& v, const Json& j, const FieldContext* ctx) {
     if (!j.is_array() || j.size() != N)
-      throw DataError("expected an array of " + std::to_string(N) + " elements, found " + j.dump());
+      throw DataError("expected an array of " + std::to_string(N) + " elements, found " + json_text(j));
     for (size_t i = 0; i < N; ++i) {
       try {
         FieldCodec<T>::read(v[i], j[i], ctx);

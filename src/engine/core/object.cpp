@@ -7,7 +7,14 @@
 
 namespace pf {
 
-Object* ObjectRef::get() const { return scene_ ? scene_->object_at(index_, generation_) : nullptr; }
+ObjectRef::ObjectRef(const Scene* scene, uint32_t index, uint32_t generation)
+    : scene_(scene ? scene->serial() : 0), index_(index), generation_(generation) {}
+
+Object* ObjectRef::get() const {
+  if (scene_ == 0) return nullptr;
+  const Scene* scene = Scene::alive(scene_);
+  return scene ? scene->object_at(index_, generation_) : nullptr;
+}
 
 Component* component_at(Object* object, uint32_t slot) {
   if (!object || slot >= object->components().size()) return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// Weak handles to scene objects and components: an index and a generation, never a raw pointer.
-// A handle to a destroyed object reads as empty.
+// Weak handles to scene objects and components: a scene serial, an index and a generation, never a
+// raw pointer. A handle to a destroyed object, or to any object of a scene that has ended, reads as empty.
 
 #include <cstdint>
 
@@ -14,8 +14,7 @@ class Scene;
 class ObjectRef {
  public:
   ObjectRef() = default;
-  ObjectRef(Scene* scene, uint32_t index, uint32_t generation)
-      : scene_(scene), index_(index), generation_(generation) {}
+  ObjectRef(const Scene* scene, uint32_t index, uint32_t generation);
 
   // The object, or null once it has been destroyed (or for an empty handle).
   Object* get() const;
@@ -28,7 +27,7 @@ class ObjectRef {
   uint32_t generation() const { return generation_; }
 
  private:
-  Scene* scene_ = nullptr;
+  uint64_t scene_ = 0;  // the scene's serial (0: none), looked up among the scenes alive
   uint32_t index_ = 0;
   uint32_t generation_ = 0;
 };

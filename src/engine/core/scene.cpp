@@ -10,14 +10,36 @@
 
 namespace pf {
 
+// The scenes that exist: a handle into a scene that has ended must not reach its freed memory.
+static std::vector<Scene*>& scenes_alive() {
+  static std::vector<Scene*> scenes;
+  return scenes;
+}
+
+static uint64_t next_serial() {
+  static uint64_t serial = 0;
+  return ++serial;
+}
+
+Scene* Scene::alive(uint64_t serial) {
+  for (Scene* s : scenes_alive())
+    if (s->serial_ == serial) return s;
+  return nullptr;
+}
+
 Scene::Scene(Engine& engine, std::string name, int build_index)
-    : engine_(&engine), name_(std::move(name)), build_index_(build_index) {}
+    : engine_(&engine), name_(std::move(name)), build_index_(build_index), serial_(next_serial()) {
+  scenes_alive().push_back(this);
+  // Sequences started while the scene is built (or by a script before its first frame) wait from now.
+  sequences_.set_clock(engine.time().time, engine.time().frame);
+}
 
 Scene::~Scene() {
   // Every object ends: components leave their systems while those systems still exist.
   for (auto* root : std::vector<Object*>(roots_)) destroy(*root);
   remove_destroyed();
   systems_.clear();
+  std::erase(scenes_alive(), this);
 }
 
 Object& Scene::create_object(std::string name, Object* parent) {

@@ -28,6 +28,10 @@ class Scene {
   // The scene's name ("GamePlay") and its place in the build list (-1 when not listed).
   const std::string& name() const { return name_; }
   int build_index() const { return build_index_; }
+  // A number no other scene of the process has had; handles name their scene by it.
+  uint64_t serial() const { return serial_; }
+  // The scene of that serial while it exists, or null once it has ended.
+  static Scene* alive(uint64_t serial);
 
   // A new, active object at the root or under a parent; its components come later.
   Object& create_object(std::string name, Object* parent = nullptr);
@@ -76,6 +80,7 @@ class Scene {
   Engine* engine_;
   std::string name_;
   int build_index_;
+  uint64_t serial_;
   struct Slot {
     std::unique_ptr<Object> object;
     uint32_t generation = 1;

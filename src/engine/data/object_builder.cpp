@@ -180,10 +180,13 @@ std::vector<Object*> ObjectBuilder::build_impl(Scene& scene, const json& objects
       }
     }
   } catch (...) {
-    // Nothing half-built stays in the scene.
+    // Nothing half-built stays in the scene. The top-level objects are picked out before any is
+    // discarded: discarding one frees its descendants, which are in made_ too.
+    std::vector<Object*> made_tops;
     for (Object* m : made_)
-      if (m->parent() == parent) scene.discard_unbuilt(*m);
+      if (m->parent() == parent) made_tops.push_back(m);
     made_.clear();
+    for (Object* m : made_tops) scene.discard_unbuilt(*m);
     throw;
   }
   made_.clear();

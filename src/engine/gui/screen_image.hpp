@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/asset_ref.hpp"
+#include "engine/core/color_target.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/type_info.hpp"
@@ -12,7 +13,7 @@
 
 namespace pf {
 
-class ScreenImage : public Component {
+class ScreenImage : public Component, public ColorTarget {
  public:
   static void describe(Describer<ScreenImage>& d);
 
@@ -28,6 +29,8 @@ class ScreenImage : public Component {
   // Rejects negative sizes.
   void fields_applied();
 
+  // A clip's colour track tints the picture (a banner fading in and out).
+  void set_animated_color(const Vec4& rgba) override { color = rgba; }
   // Changes the picture; the next frame draws the new one.
   void set_texture(const TextureRef& t) { texture = t; }
   // The rectangle on the current screen, pixels from the top-left corner.

@@ -9,7 +9,10 @@ Rect place_on_screen(const Object& object, Vec2 size, Vec2 offset, Vec2 pivot, V
   const Vec3 p = object.position();
   // The anchor in screen pixels with y up, then the box around it, then flipped to y down.
   const Vec2 anchor(p.x * screen.x + offset.x * k, p.y * screen.y + offset.y * k);
-  const Vec2 s = size * k;
+  // The object's scale (with its parents') stretches the box, so a clip can make a banner pop.
+  Vec2 scale(1.0f);
+  for (const Object* o = &object; o; o = o->parent()) scale *= Vec2(o->local_scale());
+  const Vec2 s = size * scale * k;
   const float left = anchor.x - pivot.x * s.x;
   const float bottom = anchor.y - pivot.y * s.y;
   return Rect{left, screen.y - (bottom + s.y), s.x, s.y};

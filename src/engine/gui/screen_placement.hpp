@@ -19,7 +19,8 @@ inline float reference_scale(Vec2 screen) { return screen.y / kReferenceHeight; 
 
 // The screen rectangle (pixels, top-left origin) of a box of `size` reference pixels whose `pivot`
 // (0..1 of the box, (0, 0) its lower-left corner) is at the object's viewport position plus
-// `offset` reference pixels (x right, y up).
+// `offset` reference pixels (x right, y up), stretched by the object's x and y scale (its parents'
+// included).
 Rect place_on_screen(const Object& object, Vec2 size, Vec2 offset, Vec2 pivot, Vec2 screen);
 
 }  // namespace pf

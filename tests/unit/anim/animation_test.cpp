@@ -8,7 +8,7 @@
 #include "../support/test_support.hpp"
 #include "engine/anim/anim_components.hpp"
 #include "engine/anim/animation_module.hpp"
-#include "engine/anim/color_target.hpp"
+#include "engine/core/color_target.hpp"
 
 namespace pf::test {
 namespace {

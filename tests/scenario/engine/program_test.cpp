@@ -1,0 +1,176 @@
+// The real program, run headless on fixture scenes: stored settings across restarts and a SIGKILL,
+// a damaged settings file, and the exit statuses of a bad script line and a broken scene file.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "harness.hpp"
+#include "program_run.hpp"
+#include "temp_dir.hpp"
+
+namespace fs = std::filesystem;
+
+namespace pf::test {
+namespace {
+
+using nlohmann::json;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  // The arguments of a headless run of `script_text` on a fixture scene, with its own data folder.
+  std::vector<std::string> args(const std::string& script_text, const std::string& scene = "minimal.json") {
+    const fs::path script = files.write("script" + std::to_string(++scripts_) + ".txt", script_text);
+    return {"--headless",
+            "--data-dir",
+            data.path().string(),
+            "--scene",
+            (fixture_dir() / scene).string(),
+            "--asset-dir",
+            fixture_assets().string(),
+            "--script",
+            script.string()};
+  }
+  // Runs a script to its end.
+  ProgramExit run(const std::string& script_text, const std::string& scene = "minimal.json") {
+    ProgramRun p(args(script_text, scene), files.path());
+    const ProgramExit e = p.wait();
+    errors = p.errors();
+    return e;
+  }
+  // The stored settings as a fresh run dumps them.
+  json settings_after_restart() {
+    const fs::path out = files.path() / "restart.json";
+    const ProgramExit e = run("dump " + out.string() + "\n");
+    EXPECT_TRUE(e.exited && e.status == 0) << errors;
+    return json::parse(read_file(out), nullptr, false)["settings"];
+  }
+  std::vector<fs::path> damaged_copies() const {
+    std::vector<fs::path> out;
+    for (const auto& entry : fs::directory_iterator(data.path()))
+      if (entry.path().filename().string().starts_with("settings.db.damaged-")) out.push_back(entry.path());
+    return out;
+  }
+
+  TempDir data;
+  TempDir files;
+  std::string errors;
+
+ private:
+  int scripts_ = 0;
+};
+
+// Lines of a text that hold a word.
+std::vector<std::string> lines_with(const std::string& text, const std::string& word) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.find(word) != std::string::npos) out.push_back(line);
+  return out;
+}
+
+TEST_F(ProgramTest, StoredSettingsAreReadBackAfterARestart) {
+  const ProgramExit e = run("set int bestscore 187\nset text score \"Ann 120\"\nframes 2\nquit\n");
+  ASSERT_TRUE(e.exited && e.status == 0) << errors;
+  EXPECT_EQ(settings_after_restart(), json::parse(R"({"bestscore": 187, "score": "Ann 120"})"));
+}
+
+TEST_F(ProgramTest, SettingsWrittenBeforeASigkillAreIntact) {
+  // Writes, a marker dump, then writes for longer than the test waits, and a long wait after them.
+  const int before = 40, after = 4000;
+  std::string script;
+  for (int i = 0; i < before; ++i) script += "set int b" + std::to_string(i) + " " + std::to_string(i) + "\n";
+  const fs::path marker = files.path() / "marker.json";
+  script += "dump " + marker.string() + "\n";
+  for (int i = 0; i < after; ++i)
+    script += "set int a" + std::to_string(i) + " " + std::to_string(i) + "\nset text last \"a" +
+              std::to_string(i) + "\"\n";
+  script += "wait 86400\n";
+  {
+    ProgramRun p(args(script), files.path());
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!fs::exists(marker) && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(fs::exists(marker)) << p.errors();
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(40));  // well inside the 8000 writes after the marker
+    const ProgramExit e = p.kill_now();
+    EXPECT_FALSE(e.exited);
+    EXPECT_EQ(e.signal, SIGKILL);
+  }
+  const json s = settings_after_restart();
+  EXPECT_TRUE(lines_with(errors, "damaged").empty()) << errors;
+  EXPECT_TRUE(damaged_copies().empty());
+  for (int i = 0; i < before; ++i) EXPECT_EQ(s.value("b" + std::to_string(i), -1), i) << i;
+  // The writes after the marker are whole and in order: a run of a0..aN-1, and "last" names the final one.
+  int written = 0;
+  while (written < after && s.contains("a" + std::to_string(written))) {
+    EXPECT_EQ(s["a" + std::to_string(written)], written);
+    ++written;
+  }
+  EXPECT_LT(written, after) << "the kill came after the writes, not among them";
+  for (int i = written; i < after; ++i)
+    EXPECT_FALSE(s.contains("a" + std::to_string(i))) << "a" << i << " after a gap";
+  if (written > 0) {
+    const std::string last = s.value("last", "");
+    EXPECT_TRUE(last == "a" + std::to_string(written - 1) || last == "a" + std::to_string(written - 2))
+        << last;
+  }
+}
+
+TEST_F(ProgramTest, ADamagedSettingsFileIsMovedAsideWithOneLineAndTheRunWorks) {
+  std::mt19937 random(20261223);
+  std::string junk(8192, '\0');
+  for (char& c : junk) c = static_cast<char>(random());
+  data.write("settings.db", junk);
+  const fs::path out = files.path() / "d.json";
+  const ProgramExit e = run("set int sound 1\ndump " + out.string() + "\n");
+  ASSERT_TRUE(e.exited && e.status == 0) << errors;
+  const auto said = lines_with(errors, "settings.db");
+  ASSERT_EQ(said.size(), 1u) << errors;
+  EXPECT_NE(said[0].find("damaged"), std::string::npos) << said[0];
+  const auto copies = damaged_copies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_NE(said[0].find(copies[0].filename().string()), std::string::npos) << said[0];
+  EXPECT_EQ(read_file(copies[0]), junk);  // nothing of the damaged file is lost
+  EXPECT_EQ(json::parse(read_file(out))["settings"]["sound"], 1);
+  EXPECT_EQ(settings_after_restart(), json::parse(R"({"sound": 1})"));
+}
+
+TEST_F(ProgramTest, AScriptWithABadLineExitsWithStatus2NamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  const Case table[] = {
+      {"frames 1\nwait 1\nbogus 1\n", "line 3: unknown command \"bogus\""},       // refused before the run
+      {"frames 1\n\nmove Nobody 1 2 3\n", "line 3: no object named \"Nobody\""},  // refused when carried out
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.script);
+    const ProgramExit e = run(c.script);
+    EXPECT_TRUE(e.exited);
+    EXPECT_EQ(e.status, 2) << errors;
+    EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+  }
+}
+
+TEST_F(ProgramTest, ASceneFileWithAWrongFieldNameStopsWithStatus3) {
+  const ProgramExit e = run("frames 1\n", "wrong_field.json");
+  EXPECT_TRUE(e.exited);
+  EXPECT_EQ(e.status, 3) << errors;
+  for (const std::string& m :
+       {(fixture_dir() / "wrong_field.json").string(), std::string("object \"Rig/Eye\""),
+        std::string("component \"Camera\""), std::string("unknown field \"field_of_veiw\"")})
+    EXPECT_NE(errors.find(m), std::string::npos) << "no " << m << " in: " << errors;
+}
+
+}  // namespace
+}  // namespace pf::test

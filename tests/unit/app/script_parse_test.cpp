@@ -1,0 +1,109 @@
+// Script parsing: words, quotes and comments; every malformed line is refused with its line number.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/script.hpp"
+
+namespace pf {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(ScriptParseTest, SplitsWordsQuotesAndComments) {
+  const auto script = parse_script(
+      "# a comment line\n"
+      "\n"
+      "wait 0.5   # trailing comment\n"
+      "text \"two words\"\n"
+      "text \"say \\\"hi\\\" \\\\ # not a comment\"\r\n"
+      "\tpointer down @Main/Button\n"
+      "touch begin 3 @1.5,-2,10\n"
+      "set text score \"\"\n");
+  ASSERT_EQ(script.size(), 6u);
+  EXPECT_EQ(script[0].line, 3);
+  EXPECT_EQ(script[0].words, (Words{"wait", "0.5"}));
+  EXPECT_EQ(script[1].words, (Words{"text", "two words"}));
+  EXPECT_EQ(script[2].words, (Words{"text", "say \"hi\" \\ # not a comment"}));
+  EXPECT_EQ(script[3].words, (Words{"pointer", "down", "@Main/Button"}));
+  EXPECT_EQ(script[4].words, (Words{"touch", "begin", "3", "@1.5,-2,10"}));
+  EXPECT_EQ(script[5].line, 8);
+  EXPECT_EQ(script[5].words, (Words{"set", "text", "score", ""}));
+}
+
+TEST(ScriptParseTest, AcceptsEveryCommandInItsForm) {
+  EXPECT_NO_THROW(
+      parse_script("wait 1\nframes 10\npointer down 10 20\npointer move @Ball\npointer up @0,1,2\n"
+                   "touch begin 0 5 5\ntouch move 0 6 6\ntouch end 0 6 6\ntouch cancel 1 @Ball\n"
+                   "key down back\nkey up f\ntext \"Ann\"\nmessage Cube destroy_pin\nmove Ball 0 0.5 -3\n"
+                   "load GamePlay\nset int sound 1\nset text score \"1 2 3\"\nset class "
+                   "set_socre.play_status Double_player\n"
+                   "dump out/state.json\nscreenshot shot.png\nquit\n"));
+}
+
+struct BadLine {
+  const char* script;
+  int line;
+  const char* says;
+};
+
+TEST(ScriptParseTest, RefusesABadLineNamingIt) {
+  const BadLine table[] = {
+      {"wait 1\nfly away\n", 2, "unknown command \"fly\""},
+      {"# only a comment\n\nwait\n", 3, "expected: wait SECONDS"},
+      {"wait 1 2", 1, "expected: wait SECONDS"},
+      {"wait soon", 1, "seconds"},
+      {"wait -1", 1, "seconds"},
+      {"wait nan", 1, "seconds"},
+      {"wait inf", 1, "seconds"},
+      {"frames", 1, "expected: frames N"},
+      {"frames 1.5", 1, "whole number"},
+      {"frames 99999999999999999999", 1, "whole number"},
+      {"pointer down 10", 1, "screen point"},
+      {"pointer down 10 abc", 1, "X Y"},
+      {"pointer down 10 20 30", 1, "too many"},
+      {"pointer jump 1 2", 1, "pointer down|move|up"},
+      {"pointer down @", 1, "needs an object name"},
+      {"pointer down @1,x,3", 1, "X,Y,Z"},
+      {"touch begin x 1 2", 1, "touch ID"},
+      {"touch begin 99999999999 1 2", 1, "touch ID"},
+      {"touch press 1 1 2", 1, "touch begin|move|end|cancel"},
+      {"touch end 1", 1, "screen point"},
+      {"key down", 1, "key down|up NAME"},
+      {"key press a", 1, "key down|up NAME"},
+      {"text", 1, "text \"STRING\""},
+      {"text \"unclosed", 1, "not closed"},
+      {"wait 1\ntext \"a\" \"b\n", 2, "not closed"},
+      {"message Cube", 1, "message OBJECT OPERATION"},
+      {"move Ball 1 2", 1, "move OBJECT X Y Z"},
+      {"move Ball 1 two 3", 1, "three numbers"},
+      {"load", 1, "load SCENE"},
+      {"set int sound", 1, "set int KEY VALUE"},
+      {"set int sound 1.5", 1, "32-bit"},
+      {"set int sound 3000000000", 1, "32-bit"},
+      {"set flag sound 1", 1, "set int KEY VALUE"},
+      {"dump", 1, "dump FILE"},
+      {"screenshot a b", 1, "screenshot FILE"},
+      {"quit now", 1, "expected: quit"},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.script);
+    try {
+      parse_script(c.script);
+      ADD_FAILURE() << "accepted";
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.line(), c.line);
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << what;
+      EXPECT_NE(what.find(c.says), std::string::npos) << what;
+    }
+  }
+}
+
+TEST(ScriptParseTest, AMissingFileIsAnError) {
+  EXPECT_THROW(read_script("/nonexistent/folder/script.txt"), ScriptError);
+}
+
+}  // namespace
+}  // namespace pf

@@ -1,0 +1,110 @@
+// Objects found by name and by path, and which of them are active in the hierarchy.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness.hpp"
+
+namespace pf::test {
+namespace {
+
+// menu / panel / button        lane / button        hidden (inactive) / player
+//      / player                                      later / player
+class HierarchyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Scene& s = h.code_scene();
+    menu = &s.create_object("menu");
+    Object& panel = s.create_object("panel", menu);
+    s.create_object("button", &panel);
+    s.create_object("player", menu);
+    Object& lane = s.create_object("lane");
+    s.create_object("button", &lane);
+    hidden = &s.create_object("hidden");
+    hidden->set_active(false);
+    s.create_object("player", hidden);
+  }
+  static std::string path_of(const Object* o) { return o ? o->path() : "(none)"; }
+
+  Harness h;
+  Object* menu = nullptr;
+  Object* hidden = nullptr;
+};
+
+struct Lookup {
+  const char* query;
+  const char* active;  // what find gives (active objects only)
+  const char* any;     // what find_any gives (inactive ones too)
+};
+
+TEST_F(HierarchyTest, FindsByNameAndByPath) {
+  const Lookup table[] = {
+      {"menu", "menu", "menu"},
+      {"menu/panel/button", "menu/panel/button", "menu/panel/button"},
+      {"panel/button", "menu/panel/button", "menu/panel/button"},  // a path may start below the root
+      {"button", "menu/panel/button", "menu/panel/button"},        // the first in scene order
+      {"lane/button", "lane/button", "lane/button"},
+      {"player", "menu/player", "menu/player"},
+      {"hidden", "(none)", "hidden"},
+      {"hidden/player", "(none)", "hidden/player"},
+      {"/menu/player", "menu/player", "menu/player"},  // a leading slash anchors at the root
+      {"/panel/button", "(none)", "(none)"},
+      {"menu/button", "(none)", "(none)"},  // button is not a direct child of menu
+      {"menu/panel/button/x", "(none)", "(none)"},
+      {"nobody", "(none)", "(none)"},
+      {"", "(none)", "(none)"},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.query);
+    EXPECT_EQ(path_of(h.scene().find(c.query).get()), c.active);
+    EXPECT_EQ(path_of(h.scene().find_any(c.query)), c.any);
+  }
+}
+
+TEST_F(HierarchyTest, FindChildTakesRelativePaths) {
+  EXPECT_EQ(path_of(menu->find_child("panel/button")), "menu/panel/button");
+  EXPECT_EQ(path_of(menu->find_child("player")), "menu/player");
+  EXPECT_EQ(path_of(menu->find_child("button")), "(none)");
+  EXPECT_EQ(path_of(menu->find_child("panel/nothing")), "(none)");
+}
+
+TEST_F(HierarchyTest, AnInactiveObjectGivesWayToTheNextOfThatName) {
+  h.scene().find_any("menu/panel/button")->set_active(false);
+  EXPECT_EQ(path_of(h.scene().find("button").get()), "lane/button");
+  menu->set_active(false);
+  EXPECT_EQ(path_of(h.scene().find("player").get()), "(none)");
+  hidden->set_active(true);
+  EXPECT_EQ(path_of(h.scene().find("player").get()), "hidden/player");
+}
+
+TEST_F(HierarchyTest, ReparentingKeepsTheWorldTransformAndChangesThePath) {
+  Object* player = h.scene().find_any("menu/player");
+  menu->set_position(Vec3(10, 0, 0));
+  player->set_position(Vec3(1, 2, 3));
+  player->set_parent(h.scene().find_any("lane"));
+  EXPECT_EQ(player->path(), "lane/player");
+  EXPECT_NEAR(glm::distance(player->position(), Vec3(1, 2, 3)), 0.0f, 1e-5f);
+  EXPECT_EQ(path_of(h.scene().find("lane/player").get()), "lane/player");
+  EXPECT_EQ(menu->find_child("player"), nullptr);
+}
+
+TEST(ActiveInHierarchy, NeedsTheObjectAndEveryParentActive) {
+  for (int flags = 0; flags < 8; ++flags) {
+    Harness h;
+    Scene& s = h.code_scene();
+    Object& a = s.create_object("a");
+    Object& b = s.create_object("b", &a);
+    Object& c = s.create_object("c", &b);
+    a.set_active(flags & 1);
+    b.set_active(flags & 2);
+    c.set_active(flags & 4);
+    SCOPED_TRACE(flags);
+    EXPECT_EQ(a.active_in_hierarchy(), (flags & 1) != 0);
+    EXPECT_EQ(b.active_in_hierarchy(), (flags & 3) == 3);
+    EXPECT_EQ(c.active_in_hierarchy(), flags == 7);
+    EXPECT_EQ(c.active_self(), (flags & 4) != 0);
+  }
+}
+
+}  // namespace
+}  // namespace pf::test
