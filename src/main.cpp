@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/runtime.hpp"
 #include "bowling/register_bowling.hpp"
 #include "engine/app/engine_modules.hpp"
+#include "engine/app/runtime.hpp"
+#include "engine/app/window_platform.hpp"
 #include "lane/register_lane.hpp"
 #include "state/class_values.hpp"
 #include "tools/demo_bowler.hpp"
@@ -88,6 +89,15 @@ int main(int argc, char** argv) {
   }
 
   pf::Runtime runtime(types, options);
+  if (!options.headless) {
+    std::string error;
+    auto window = pf::WindowPlatform::open(options, error);
+    if (!window) {
+      std::fprintf(stderr, "pinfall: %s\n", error.c_str());
+      return pf::kExitNoDisplay;
+    }
+    runtime.set_platform(std::move(window));
+  }
   if (demo) runtime.add_frame_observer([&demo](pf::Runtime& rt) { demo->after_frame(rt); });
   if (int status = runtime.start()) return status;
   return runtime.run();

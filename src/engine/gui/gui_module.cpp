@@ -269,6 +269,21 @@ void GuiModule::draw(Scene& scene) {
   m.note_image_presses(engine);
 }
 
+void GuiModule::redraw(Scene&, int width, int height) {
+  Impl& m = *impl_;
+  if (!m.use_gl) return;
+  ImGui::SetCurrentContext(m.context);
+  ImDrawData* data = ImGui::GetDrawData();
+  if (!data || !data->Valid || data->DisplaySize.x <= 0 || data->DisplaySize.y <= 0) return;
+  // Running the GUI passes again would press buttons twice; the recorded triangles are enough.
+  const ImVec2 scale = data->FramebufferScale;
+  data->FramebufferScale =
+      ImVec2(static_cast<float>(width) / data->DisplaySize.x, static_cast<float>(height) / data->DisplaySize.y);
+  ImGui_ImplOpenGL3_RenderDrawData(data);
+  data->FramebufferScale = scale;
+  if (m.gles) gl::clear_errors();
+}
+
 // ---- 4. the state dump and checks ------------------------------------------------------------
 
 std::optional<Vec2> GuiModule::screen_point_of(const Object& object) const {
