@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/app/runtime.hpp"
+#include "engine/app/window_platform.hpp"
 #include "engine/core/type_info.hpp"
 #include "game_types.hpp"
 #include "state/class_values.hpp"
@@ -84,6 +85,15 @@ int main(int argc, char** argv) {
   }
 
   pf::Runtime runtime(types, options);
+  if (!options.headless) {
+    std::string error;
+    auto window = pf::WindowPlatform::open(options, error);
+    if (!window) {
+      std::fprintf(stderr, "pinfall: %s\n", error.c_str());
+      return pf::kExitNoDisplay;
+    }
+    runtime.set_platform(std::move(window));
+  }
   if (demo) runtime.add_frame_observer([&demo](pf::Runtime& rt) { demo->after_frame(rt); });
   if (int status = runtime.start()) return status;
   return runtime.run();

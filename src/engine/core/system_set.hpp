@@ -47,9 +47,10 @@ class SystemSet {
   template <class S>
   S& get() const {
     S* s = find<S>();
-    assert(s && "system not installed");
-    // A missing system is a programming error; stop here rather than run on through a null.
-    if (!s) std::abort();
+    if (!s) {  // a programming error, in release builds too (and no null reference escapes)
+      assert(s && "system not installed");
+      std::abort();
+    }
     return *s;
   }
   void clear() {

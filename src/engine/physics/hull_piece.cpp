@@ -51,8 +51,8 @@ static void hull_mass(const btConvexHullComputer& hull, HullData& piece) {
   for (int f = 0; f < hull.faces.size(); ++f) {
     const btConvexHullComputer::Edge* e0 = &hull.edges[hull.faces[f]];
     const btVector3 a = hull.vertices[e0->getSourceVertex()] - ref;
-    for (const btConvexHullComputer::Edge* e = e0->getNextEdgeOfFace(); e->getTargetVertex() != e0->getSourceVertex();
-         e = e->getNextEdgeOfFace()) {
+    for (const btConvexHullComputer::Edge* e = e0->getNextEdgeOfFace();
+         e->getTargetVertex() != e0->getSourceVertex(); e = e->getNextEdgeOfFace()) {
       const btVector3 b = hull.vertices[e->getSourceVertex()] - ref;
       const btVector3 c = hull.vertices[e->getTargetVertex()] - ref;
       const double d = a.dot(b.cross(c));
@@ -60,7 +60,8 @@ static void hull_mass(const btConvexHullComputer& hull, HullData& piece) {
       vol += d / 6.0;
       for (int i = 0; i < 3; ++i) {
         first[i] += d / 24.0 * s[i];
-        for (int j = 0; j < 3; ++j) cov[i][j] += d / 120.0 * (a[i] * a[j] + b[i] * b[j] + c[i] * c[j] + s[i] * s[j]);
+        for (int j = 0; j < 3; ++j)
+          cov[i][j] += d / 120.0 * (a[i] * a[j] + b[i] * b[j] + c[i] * c[j] + s[i] * s[j]);
       }
     }
   }
@@ -80,10 +81,12 @@ static void hull_mass(const btConvexHullComputer& hull, HullData& piece) {
   const double trace = c[0][0] + c[1][1] + c[2][2];
   btMatrix3x3 inertia;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) inertia[i][j] = static_cast<btScalar>(((i == j ? trace : 0.0) - c[i][j]) / vol);
+    for (int j = 0; j < 3; ++j)
+      inertia[i][j] = static_cast<btScalar>(((i == j ? trace : 0.0) - c[i][j]) / vol);
   piece.has_mass = true;
   piece.volume = static_cast<btScalar>(vol);
-  piece.centroid = ref + btVector3(static_cast<btScalar>(g[0]), static_cast<btScalar>(g[1]), static_cast<btScalar>(g[2]));
+  piece.centroid =
+      ref + btVector3(static_cast<btScalar>(g[0]), static_cast<btScalar>(g[1]), static_cast<btScalar>(g[2]));
   piece.unit_inertia = inertia;
 }
 

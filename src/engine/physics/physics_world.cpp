@@ -34,10 +34,18 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::add_collider(Collider& c) { parts_->placement.add_collider(c); }
-void PhysicsWorld::remove_collider(Collider& c) { parts_->placement.remove_collider(c); }
-void PhysicsWorld::add_body(RigidBody& b) { parts_->placement.add_body(b); }
-void PhysicsWorld::remove_body(RigidBody& b) { parts_->placement.remove_body(b); }
+void PhysicsWorld::add_collider(Collider& c) {
+  parts_->placement.add_collider(c);
+}
+void PhysicsWorld::remove_collider(Collider& c) {
+  parts_->placement.remove_collider(c);
+}
+void PhysicsWorld::add_body(RigidBody& b) {
+  parts_->placement.add_body(b);
+}
+void PhysicsWorld::remove_body(RigidBody& b) {
+  parts_->placement.remove_body(b);
+}
 
 btRigidBody* PhysicsWorld::prepare_body(const RigidBody& b) {
   if (b.slot() < 0) return nullptr;
@@ -75,7 +83,7 @@ void PhysicsWorld::step() {
   for (int32_t slot : p.placement.bodies()) {
     PhysicsEntry& e = *p.registry.entry(slot);
     const auto* body = btRigidBody::upcast(e.object.get());
-    if (!body) continue;  // a body entry always holds a btRigidBody; the check keeps -O3 honest
+    if (!body) continue;
     e.awake_before = body->isActive();
     e.pre_velocity = e.awake_before ? body->getLinearVelocity() : btVector3(0, 0, 0);
   }
