@@ -195,7 +195,10 @@ void DemoBowler::after_frame(Runtime& rt) {
   }
   switch (phase_) {
     case Phase::WaitReady: {
-      const bool at_rest = glm::length(lane.ball->position() - kBallRest) < 0.05f;
+      // The ball waits on the start line: where the reset puts it, or wherever across the lane a
+      // throw that did not take left it (the lane does not put that one back).
+      const Vec3 b = lane.ball->position();
+      const bool at_rest = std::abs(b.y - kBallRest.y) < 0.05f && std::abs(b.z - kBallRest.z) < 0.05f;
       if (!at_rest || engine.time().time_scale <= 0 || !state::TimeController::gameRunning) return;
       if (wait_frames_ > 0 && --wait_frames_ > 0) return;
       thrower_ = current_player(rt);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -64,6 +66,19 @@ TEST_P(DemoBowlerGames, TwentyGamesEndWithEveryCardMatchingItsBalls) {
               players, game_overs, strikes, first_balls, strike_rate, average);
   RecordProperty("strike_rate_percent", std::to_string(strike_rate));
   RecordProperty("average_score", std::to_string(average));
+}
+
+// A release that misses the zones leaves the ball where it was slid to, and the lane does not put it
+// back: the bowler must throw again from there rather than wait for the ball forever.
+TEST(DemoBowler, ThrowsAgainFromABallLeftAcrossTheStartLine) {
+  LaneRun run;
+  const std::filesystem::path script = run.folder() / "off_centre.txt";
+  std::ofstream(script) << "move bowlingBall -0.7 7.914799 14.86812\nwait 12\nquit\n";
+  const ProgramExit e = run.run_program({"--demo", "--scene", "GamePlay", "--script", script.string()},
+                                        std::chrono::minutes(5));
+  ASSERT_TRUE(e.exited) << "signal " << e.signal << "\n" << run.errors;
+  EXPECT_EQ(e.status, 0) << run.errors;
+  EXPECT_NE(run.output().find("P1 frame 1 ball 1: "), std::string::npos) << run.output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, DemoBowlerGames, ::testing::Values(DemoCase{1}, DemoCase{2}),
