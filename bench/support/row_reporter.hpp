@@ -11,7 +11,9 @@ namespace pf::bench {
 
 class RowReporter : public benchmark::BenchmarkReporter {
  public:
+  // Prints nothing about the machine: bench/run prints that once for the whole table.
   bool ReportContext(const Context& context) override;
+  // Prints one row per run.
   void ReportRuns(const std::vector<Run>& runs) override;
 };
 
