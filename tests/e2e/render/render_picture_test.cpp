@@ -30,8 +30,7 @@ constexpr int kWidth = 360, kHeight = 640;
 // without a window and its own camera does the projection.
 class FixtureView {
  public:
-  explicit FixtureView(const char* fixture)
-      : harness_({test::HeadlessHarness::fixture("render/assets")}) {
+  explicit FixtureView(const char* fixture) : harness_({test::HeadlessHarness::fixture("render/assets")}) {
     register_core_components(harness_.types());
     register_render_components(harness_.types());
     install_render_data(harness_.engine(), harness_.engine().systems().get<AssetCatalog>());
@@ -60,7 +59,9 @@ struct Context {
   const char* name;
   bool gles;
 };
-void PrintTo(const Context& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Context& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RenderPicture : public ::testing::TestWithParam<Context> {
  protected:
@@ -69,8 +70,8 @@ class RenderPicture : public ::testing::TestWithParam<Context> {
   }
   // Runs the program on a fixture with a script; fails the test when it does not end well.
   void run(const char* fixture, const std::string& script) {
-    std::vector<std::string> args = {"--size", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--script",
-                                     run_.script("shots.txt", script).string()};
+    std::vector<std::string> args = {"--size", std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                                     "--script", run_.script("shots.txt", script).string()};
     if (GetParam().gles) args.push_back("--gles");
     ASSERT_EQ(run_.run(fixture, args), 0) << run_.log();
   }
@@ -174,7 +175,8 @@ TEST_P(RenderPicture, ScreenshotsHoldTheScreenImagesAtTheirSize) {
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(b[i], 2 * a[i] + (i >= 2 ? 1 : 0), 2) << "edge " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Contexts, RenderPicture, ::testing::Values(Context{"Core33", false}, Context{"Gles30", true}),
+INSTANTIATE_TEST_SUITE_P(Contexts, RenderPicture,
+                         ::testing::Values(Context{"Core33", false}, Context{"Gles30", true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
