@@ -5,11 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "bowling/register_bowling.hpp"
-#include "engine/app/engine_modules.hpp"
 #include "engine/app/runtime.hpp"
 #include "engine/app/window_platform.hpp"
-#include "lane/register_lane.hpp"
+#include "engine/core/type_info.hpp"
+#include "game_types.hpp"
 #include "state/class_values.hpp"
 #include "tools/demo_bowler.hpp"
 
@@ -66,10 +65,7 @@ int main(int argc, char** argv) {
   for (const auto& d : asset_dirs) options.asset_dirs.emplace_back(d);
 
   pf::TypeRegistry types;
-  pf::register_engine_components(types);
-  pf::register_bowling_components(types);
-  pf::register_lane_components(types);
-  pf::state::link_class_values();
+  pf::register_game_types(types);
 
   // The demo bowler plays on the lane itself, in the mode it was asked for.
   std::unique_ptr<pf::DemoBowler> demo;

@@ -23,6 +23,8 @@ class GuiModule final : public Module {
   GuiModule(const GuiModule&) = delete;
   GuiModule& operator=(const GuiModule&) = delete;
 
+  // A new scene starts with none of the old one's controls in the pointer's way.
+  void scene_created(Scene& scene, const nlohmann::json& settings) override;
   ObjectRef pick(Scene& scene, Vec2 pointer, bool& blocked) override;
   // Screen images are tried before 3D colliders.
   int pick_order() const override { return 0; }

@@ -56,9 +56,9 @@ static ProgramExit exit_of(int status) {
   return e;
 }
 
-ProgramExit ProgramRun::wait() {
+ProgramExit ProgramRun::wait(std::chrono::seconds limit) {
   // A program that hangs must not hang the test suite.
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  const auto give_up = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < give_up) {
     int status = 0;
     const pid_t done = waitpid(pid_, &status, WNOHANG);

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,8 +26,8 @@ class ProgramRun {
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
 
-  // Waits for the program to end (killing it after two minutes, which a test reports as a failure).
-  ProgramExit wait();
+  // Waits for the program to end (killing it after `limit`, which a test reports as a failure).
+  ProgramExit wait(std::chrono::seconds limit = std::chrono::minutes(2));
   // Ends the program at once with SIGKILL and reaps it.
   ProgramExit kill_now();
   // What it wrote to standard error.

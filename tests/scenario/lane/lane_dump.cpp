@@ -1,0 +1,75 @@
+#include "lane_dump.hpp"
+
+#include <limits>
+
+namespace pf::test {
+
+using nlohmann::json;
+
+LaneDump::LaneDump(json dump) : dump_(std::move(dump)) {}
+
+const json* LaneDump::object(const std::string& path) const {
+  if (!ok() || !dump_.contains("objects")) return nullptr;
+  for (const auto& o : dump_["objects"])
+    if (o.value("path", "") == path) return &o;
+  return nullptr;
+}
+
+std::string LaneDump::label(const std::string& path) const {
+  const json* o = object(path);
+  if (!o || !o->contains("label") || !(*o)["label"].is_string()) return "(missing)";
+  return (*o)["label"].get<std::string>();
+}
+
+std::array<std::string, 3> LaneDump::frame(int f) const {
+  const std::string n = std::to_string(f);
+  return {label("UI/Scorecard/ball1_" + n), label("UI/Scorecard/ball2_" + n),
+          label("UI/Scorecard/total_" + n)};
+}
+
+bool LaneDump::active(const std::string& path) const {
+  const json* o = object(path);
+  return o && o->value("active", false);
+}
+
+Vec3 LaneDump::position(const std::string& path) const {
+  const json* o = object(path);
+  if (!o || !(*o)["position"].is_array()) return Vec3(std::numeric_limits<float>::quiet_NaN());
+  const json& p = (*o)["position"];
+  return Vec3(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+}
+
+int LaneDump::count_named(const std::string& prefix) const {
+  int n = 0;
+  if (ok() && dump_.contains("objects"))
+    for (const auto& o : dump_["objects"]) n += o.value("name", "").starts_with(prefix) ? 1 : 0;
+  return n;
+}
+
+std::vector<std::string> LaneDump::log_lines(const std::string& prefix) const {
+  std::vector<std::string> out;
+  if (ok() && dump_.contains("log"))
+    for (const auto& l : dump_["log"]) {
+      const std::string text = l.value("text", "");
+      if (text.starts_with(prefix)) out.push_back(text);
+    }
+  return out;
+}
+
+std::vector<std::string> LaneDump::sounds() const {
+  std::vector<std::string> out;
+  if (ok() && dump_.contains("sounds"))
+    for (const auto& s : dump_["sounds"]) out.push_back(s.value("clip", ""));
+  return out;
+}
+
+json LaneDump::setting(const std::string& key) const {
+  if (!ok() || !dump_.contains("settings") || !dump_["settings"].contains(key)) return nullptr;
+  return dump_["settings"][key];
+}
+
+float LaneDump::time_scale() const {
+  return ok() ? dump_.value("time_scale", -1.0f) : -1.0f;
+}
+
+}  // namespace pf::test

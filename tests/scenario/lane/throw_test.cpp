@@ -1,0 +1,140 @@
+// Real throws on the lane through the pointer: press the ball, swipe, let go. Four seconds after a
+// throw the ball and the camera are back and exactly one ball is scored; while that reset is
+// pending the ball cannot be thrown again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "lane_run.hpp"
+#include "lane_script.hpp"
+
+namespace fs = std::filesystem;
+
+namespace pf::test {
+namespace {
+
+using nlohmann::json;
+
+const Vec3 kBallReset{0.1837782f, 7.914799f, 14.86812f};
+const Vec3 kCameraReset{2.483471f, 35.48146f, -24.60332f};
+
+// A press on the resting ball, a slide to x 0.5, a swipe over the lane ahead and a release far
+// down the lane. The throw happens on the frame after the last line.
+constexpr const char* kThrow = R"(pointer down @bowlingBall
+frames 2
+pointer move @0.5,6.28,12
+frames 2
+pointer move @0.5,6.28,32
+frames 2
+pointer move @1,6.28,80
+frames 2
+pointer up @1,6.28,80
+)";
+
+::testing::AssertionResult near(const Vec3& a, const Vec3& b) {
+  if (std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.z - b.z) < 1e-3f)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x
+                                       << ", " << b.y << ", " << b.z << ")";
+}
+
+// Pin icons that are out: the pins counted down in this rack.
+int icons_out(const LaneDump& d) {
+  int n = 0;
+  for (int i = 1; i <= 10; ++i) n += d.active("UI/PinIcons/pin_icon_" + std::to_string(i)) ? 0 : 1;
+  return n;
+}
+
+// The ball and camera are back where a ball starts, and the card shows the first ball's count.
+void expect_reset_and_scored(const LaneDump& d) {
+  EXPECT_TRUE(near(d.position("bowlingBall"), kBallReset));
+  EXPECT_TRUE(near(d.position("Main Camera"), kCameraReset));
+  const std::string box = d.label("UI/Scorecard/ball1_1");
+  if (box == "X") return;  // a strike brings a fresh rack
+  const int down = icons_out(d);
+  EXPECT_GE(down, 1) << "the ball knocked nothing down";
+  EXPECT_EQ(box, std::to_string(down));
+  EXPECT_EQ(d.count_named("Bowling_Pin_"), 10 - down);  // the fallen pins have left the lane
+}
+
+TEST(LaneThrow, ASwipedThrowKnocksPinsDownAndIsScoredOnceFourSecondsLater) {
+  LaneScript s;
+  s.line(kThrow).wait(1.5).dump("rolling.json").wait(2.3).dump("before_reset.json");
+  s.wait(0.3).dump("after_reset.json");
+  LaneRun run;
+  ASSERT_EQ(run.run(s.text()).status, 0) << run.errors;
+
+  const LaneDump rolling = run.dump("rolling.json");
+  EXPECT_GT(rolling.position("bowlingBall").z, 100.0f);
+  EXPECT_GT(rolling.position("Main Camera").z, 0.0f);  // the camera follows the ball
+  EXPECT_EQ(rolling.log_lines("is_first_round  = ").size(), 1u);
+  const LaneDump before = run.dump("before_reset.json");
+  EXPECT_FALSE(near(before.position("bowlingBall"), kBallReset));
+  EXPECT_EQ(before.label("UI/Scorecard/ball1_1"), "");
+  EXPECT_GE(icons_out(before), 1) << "no pin fell";
+  const LaneDump after = run.dump("after_reset.json");
+  expect_reset_and_scored(after);
+  int scored = 0;
+  for (const LaneDump* d : {&rolling, &before, &after})
+    scored += static_cast<int>(d->log_lines("first_player_Rounds_p1start").size());
+  EXPECT_EQ(scored, 1);
+  EXPECT_TRUE(after.log_lines("second_player_Rounds_p1start").empty());
+}
+
+TEST(LaneThrow, ABallWhoseResetIsPendingCannotBeThrownAgain) {
+  LaneScript s;
+  // A second press on the ball the frame after the release, while it is still within reach, and a
+  // second swipe; then, after the reset, a real second ball.
+  s.line(kThrow).line("frames 1").line("pointer down @bowlingBall").line("frames 1");
+  s.line("pointer move @1,6.28,80").line("frames 1").line("pointer up @1,6.28,80");
+  s.wait(6).dump("first.json").line(kThrow).wait(4.5).dump("second.json");
+  LaneRun run;
+  ASSERT_EQ(run.run(s.text()).status, 0) << run.errors;
+
+  const LaneDump first = run.dump("first.json");
+  EXPECT_EQ(first.log_lines("is_first_round  = ").size(), 1u);
+  EXPECT_EQ(first.log_lines("first_player_Rounds_p1start").size(), 1u);
+  EXPECT_TRUE(first.log_lines("second_player_Rounds_p1start").empty());
+  expect_reset_and_scored(first);
+  const LaneDump second = run.dump("second.json");
+  EXPECT_EQ(second.log_lines("is_first_round  = ").size(), 1u);
+  const bool strike = first.label("UI/Scorecard/ball1_1") == "X";
+  EXPECT_EQ(second.log_lines(strike ? "first_player_Rounds_p1start" : "second_player_Rounds_p1start").size(),
+            1u);
+}
+
+// GamePlay with a tall post in the drag area, beside the ball's path: a dragged pointer can reach
+// above the drag height on its face.
+fs::path scene_with_post(const TempDir& folder) {
+  json scene = json::parse(read_file(fs::path(PINFALL_SOURCE_DIR) / "assets/scenes/GamePlay.json"));
+  scene["objects"].push_back(json::parse(R"({"name": "Post", "position": [-6, 20, 26], "scale": [2, 28, 2],
+      "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]})"));
+  return folder.write("GamePlayWithPost.json", scene.dump(1));
+}
+
+TEST(LaneThrow, AThrowFromTheDragStepIsFollowedAndResetLikeARelease) {
+  TempDir fixture;
+  LaneRun run(scene_with_post(fixture).string());
+  LaneScript s;
+  s.line("pointer down @bowlingBall").line("frames 2");
+  s.line("pointer move @-6,22,24.9").line("frames 2").dump("thrown.json");
+  s.line("pointer up @-6,22,24.9").wait(1).dump("following.json").wait(3.2).dump("after_reset.json");
+  ASSERT_EQ(run.run(s.text()).status, 0) << run.errors;
+
+  const LaneDump thrown = run.dump("thrown.json");
+  ASSERT_TRUE(thrown.ok()) << run.errors;
+  EXPECT_EQ(thrown.log_lines("is_first_round  = ").size(), 1u);
+  const LaneDump following = run.dump("following.json");
+  EXPECT_GT(following.position("Main Camera").z, 0.0f);  // the camera clip plays
+  EXPECT_TRUE(following.log_lines("first_player_Rounds_p1start").empty());
+  const LaneDump after = run.dump("after_reset.json");
+  EXPECT_TRUE(near(after.position("bowlingBall"), kBallReset));
+  EXPECT_TRUE(near(after.position("Main Camera"), kCameraReset));
+  EXPECT_EQ(after.log_lines("first_player_Rounds_p1start = 0").size(), 1u);
+  EXPECT_NE(after.label("UI/Scorecard/ball1_1"), "");
+  EXPECT_TRUE(after.log_lines("is_first_round  = ").empty());
+}
+
+}  // namespace
+}  // namespace pf::test
