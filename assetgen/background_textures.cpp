@@ -1,7 +1,9 @@
 // Full-screen portrait backgrounds: the main menu (with the logo), the selection screens and the
 // timed mode.
 
+#include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
 #include "logo.hpp"
@@ -31,10 +33,16 @@ void bokeh(Image& image, std::uint64_t seed, int count, float top, float bottom)
 
 Image menu_background(const Font& font) {
   Image image(kWidth, kHeight);
-  image.fill(Paint::linear({0.0f, 0.0f}, {0.0f, kH},
-                           {{0.0f, hex(0x2D6CF0)}, {0.55f, hex(0x6A4CE0)}, {1.0f, hex(0xC2479E)}}));
-  image.draw(Shape::sunburst({kW * 0.5f, 300.0f}, 20, 1800.0f), with_alpha(kWhite, 0.06f));
-  image.draw(Shape::circle({kW * 0.5f, 300.0f}, 260.0f), with_alpha(hex(0xBFE3FF), 0.35f), 260.0f);
+  // Sky, sun rays and the glow behind the title in one pass over the picture.
+  const Paint sky = Paint::linear({0.0f, 0.0f}, {0.0f, kH},
+                                  {{0.0f, hex(0x2D6CF0)}, {0.55f, hex(0x6A4CE0)}, {1.0f, hex(0xC2479E)}});
+  const glm::vec2 sun(kW * 0.5f, 300.0f);
+  const Shape rays = Shape::sunburst(sun, 20, 1800.0f);
+  image.shade([&](glm::vec2 p) {
+    Color c = over(sky.at(p), with_alpha(kWhite, 0.06f * std::clamp(0.5f - rays.distance(p), 0.0f, 1.0f)));
+    const float glow = std::clamp(0.5f - (glm::length(p - sun) - 260.0f) / 260.0f, 0.0f, 1.0f);
+    return over(c, with_alpha(hex(0xBFE3FF), 0.35f * glow));
+  });
   bokeh(image, 3, 26, 0.0f, kH);
 
   // A short lane running into the bottom of the screen, three pins on it and a ball rolling in.
@@ -93,11 +101,20 @@ Image select_background() {
 // A stadium at dusk: sky, stands with dotted crowd lights, floodlights and a striped pitch.
 Image timed_background() {
   Image image(kWidth, kHeight);
-  image.fill(Paint::linear({0.0f, 0.0f}, {0.0f, 620.0f},
-                           {{0.0f, hex(0x1E3C8C)}, {0.7f, hex(0x4E7FE0)}, {1.0f, hex(0x9CC8FF)}}));
+  // The sky and the floodlights' glow in one pass.
+  const Paint sky = Paint::linear({0.0f, 0.0f}, {0.0f, 620.0f},
+                                  {{0.0f, hex(0x1E3C8C)}, {0.7f, hex(0x4E7FE0)}, {1.0f, hex(0x9CC8FF)}});
+  image.shade([&](glm::vec2 p) {
+    Color c = sky.at(p);
+    for (const float x : {110.0f, kW - 110.0f}) {
+      const float glow =
+          std::clamp(0.5f - (glm::length(p - glm::vec2(x, 170.0f)) - 120.0f) / 200.0f, 0.0f, 1.0f);
+      c = over(c, with_alpha(hex(0xFFF6C8), 0.55f * glow));
+    }
+    return c;
+  });
   for (const float x : {110.0f, kW - 110.0f}) {
     const glm::vec2 lamp(x, 170.0f);
-    image.draw(Shape::circle(lamp, 120.0f), with_alpha(hex(0xFFF6C8), 0.55f), 200.0f);
     image.draw(Shape::rect_from({x - 6.0f, 190.0f}, {x + 6.0f, 520.0f}), hex(0x2A3558));
     image.draw(Shape::rect_from(lamp - glm::vec2(44.0f, 22.0f), lamp + glm::vec2(44.0f, 22.0f), 6.0f),
                hex(0x2A3558));
@@ -133,15 +150,13 @@ Image timed_background() {
                line = std::max(line, half - std::abs(z - kCentreLine) * px + 0.5f);
                line = std::max(line, half - std::abs(std::hypot(x, (z - kCentreLine)) - 0.55f) * px + 0.5f);
                c = mix(c, hex(0xF4FFF4), std::min(line, 1.0f) * 0.9f);
-               // Fade into haze near the stands.
+               // Fade into haze near the stands, and darken softly towards the bottom edge.
                c = mix(c, hex(0x9CC8FF), 0.3f * std::clamp((z - 2.6f) / 1.2f, 0.0f, 1.0f));
-               c.a = 1.0f;
-               return c;
+               const float shade = std::clamp(0.5f - (kH - 260.0f - p.y) / 300.0f, 0.0f, 1.0f);
+               return over(c, with_alpha(hex(0x0E3A1A), 0.18f * shade));
              })));
   image.draw(Shape::rect_from({-10.0f, 612.0f}, {kW + 10.0f, 628.0f}), with_alpha(hex(0x1A2040), 0.5f),
              10.0f);
-  image.draw(Shape::rect_from({-10.0f, kH - 260.0f}, {kW + 10.0f, kH + 200.0f}),
-             with_alpha(hex(0x0E3A1A), 0.18f), 300.0f);
   return image;
 }
 

@@ -48,13 +48,15 @@ Color drill_holes(glm::vec3 dir, Color surface) {
   return surface;
 }
 
+// Flowing bands bent by turbulence, as in polished stone: mostly deep reds, thin pale veins.
 Color marbled_red(glm::vec3 d) {
-  const float warp = fbm3(d * 0.9f + glm::vec3(3.0f), 3);
-  const float n = fbm3(d * 1.4f, 4);
-  const float wave = std::sin((d.y * 1.2f + d.x * 0.7f + n * 1.6f + warp * 1.2f) * 5.0f);
-  Color c = mix(hex(0x9A0C1E), hex(0xE8293F), smoothstep(-0.8f, 0.9f, wave));
-  const float vein = std::exp(-std::abs(wave) * 7.0f);
-  c = mix(c, hex(0xFFC2CA), vein * 0.7f);
+  const float turbulence = fbm3(d * 0.9f, 3) + 0.35f * fbm3(d * 2.3f + glm::vec3(4.0f), 3);
+  const float t = d.y * 1.6f + d.x * 0.7f + 0.7f * turbulence;
+  const float wave = std::sin(t * 4.8f);
+  Color c = mix(hex(0x7E0A18), hex(0xE32A3E), smoothstep(-0.9f, 0.7f, wave));
+  c = mix(c, hex(0xFF8A96), smoothstep(0.75f, 1.0f, wave) * 0.6f);
+  const float vein = std::exp(-std::abs(std::sin(t * 9.6f + 1.0f)) * 14.0f);
+  c = mix(c, hex(0xFFD6DC), vein * 0.55f);
   return drill_holes(d, c);
 }
 

@@ -44,6 +44,11 @@ constexpr Color scaled(Color c, float k) {
   return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a};
 }
 
+// `above` laid over an opaque `below` with `above`'s alpha; the result is opaque.
+constexpr Color over(Color below, Color above) {
+  return with_alpha(mix(below, with_alpha(above, 1.0f), above.a), 1.0f);
+}
+
 // Opaque white, black and fully transparent.
 inline constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};

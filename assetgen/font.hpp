@@ -15,7 +15,9 @@ class Font {
  public:
   // Loads the font file; throws std::runtime_error naming the file when it is missing or not a font.
   explicit Font(const std::filesystem::path& file);
+  // Not copyable: the parsed font points into the font's own data.
   Font(const Font&) = delete;
+  // Not copyable, as above.
   Font& operator=(const Font&) = delete;
 
   // The text rendered at `pixel_height` (ascender to descender), cropped to its ink with `padding` empty

@@ -54,16 +54,23 @@ Signal tone(const Tone& t) {
   const double step = std::pow(static_cast<double>(end_hz) / t.hz, 1.0 / static_cast<double>(held));
   double hz = t.hz;
   float phase = 0.0f;
+  // The vibrato's sine comes from a turning phasor; at a fraction of a semitone, 2^x is 1 + x ln 2.
+  const double lfo_step = 2.0 * std::numbers::pi * t.vibrato_hz / kSampleRate;
+  const double lfo_c = std::cos(lfo_step);
+  const double lfo_s = std::sin(lfo_step);
+  double lfo_x = 1.0;
+  double lfo_y = 0.0;
+  const float depth = t.vibrato_semitones / 12.0f * std::numbers::ln2_v<float>;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float time = static_cast<float>(i) / kSampleRate;
-    float f = static_cast<float>(hz);
-    if (t.vibrato_semitones > 0.0f) {
-      f *= std::exp2(t.vibrato_semitones / 12.0f * std::sin(kTwoPi * t.vibrato_hz * time));
-    }
+    const float f = static_cast<float>(hz) * (1.0f + depth * static_cast<float>(lfo_y));
     out[i] = oscillate(t.wave, phase, t.duty) * envelope_at(t.envelope, time, t.seconds);
     phase += f / kSampleRate;
     phase -= std::floor(phase);
     if (i < held) hz *= step;
+    const double next_x = lfo_x * lfo_c - lfo_y * lfo_s;
+    lfo_y = lfo_x * lfo_s + lfo_y * lfo_c;
+    lfo_x = next_x;
   }
   return out;
 }
@@ -182,7 +189,11 @@ void mix_into(Signal& dst, const Signal& src, double at_seconds, float gain, boo
   const auto start = static_cast<std::size_t>(std::max(0, samples_for(at_seconds)));
   if (!wrap && dst.size() < start + src.size()) dst.resize(start + src.size(), 0.0f);
   if (dst.empty()) return;
-  for (std::size_t i = 0; i < src.size(); ++i) dst[(start + i) % dst.size()] += gain * src[i];
+  std::size_t at = start % dst.size();
+  for (const float x : src) {
+    dst[at] += gain * x;
+    if (++at == dst.size()) at = 0;
+  }
 }
 
 void normalise(Signal& s, float peak_dbfs) {

@@ -132,10 +132,13 @@ Image net() {
   constexpr int kSize = 256;
   constexpr float kCell = 32.0f;
   Image image(kSize, kSize);
-  for (int i = -1; i <= kSize / static_cast<int>(kCell) + 1; ++i) {
-    const float o = static_cast<float>(i) * kCell;
-    image.draw(Shape::capsule({o - kSize, -2.0f}, {o + 2.0f, kSize + 0.0f}, 2.0f), with_alpha(kWhite, 0.92f));
-    image.draw(Shape::capsule({o, -2.0f}, {o + kSize + 2.0f, kSize + 0.0f}, 2.0f), with_alpha(kWhite, 0.92f));
+  // Strings along x - y = c and x + y = c, every kCell; both families repeat with the tile.
+  const int lines = kSize / static_cast<int>(kCell);
+  for (int k = -lines; k <= 2 * lines; ++k) {
+    const float c = static_cast<float>(k) * kCell;
+    const Color string = with_alpha(kWhite, 0.92f);
+    image.draw(Shape::capsule({c - 4.0f, -4.0f}, {c + kSize + 4.0f, kSize + 4.0f}, 2.0f), string);
+    image.draw(Shape::capsule({c + 4.0f, -4.0f}, {c - kSize - 4.0f, kSize + 4.0f}, 2.0f), string);
   }
   for (int y = 0; y < kSize / static_cast<int>(kCell) * 2; ++y) {
     for (int x = 0; x < kSize / static_cast<int>(kCell); ++x) {

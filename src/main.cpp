@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/app/runtime.hpp"
-#include "bowling/register_bowling.hpp"
-#include "engine/app/engine_modules.hpp"
-#include "lane/register_lane.hpp"
+#include "engine/app/window_platform.hpp"
+#include "engine/core/type_info.hpp"
+#include "game_types.hpp"
 #include "state/class_values.hpp"
 #include "tools/demo_bowler.hpp"
 
@@ -65,10 +65,7 @@ int main(int argc, char** argv) {
   for (const auto& d : asset_dirs) options.asset_dirs.emplace_back(d);
 
   pf::TypeRegistry types;
-  pf::register_engine_components(types);
-  pf::register_bowling_components(types);
-  pf::register_lane_components(types);
-  pf::state::link_class_values();
+  pf::register_game_types(types);
 
   // The demo bowler plays on the lane itself, in the mode it was asked for.
   std::unique_ptr<pf::DemoBowler> demo;
@@ -88,6 +85,15 @@ int main(int argc, char** argv) {
   }
 
   pf::Runtime runtime(types, options);
+  if (!options.headless) {
+    std::string error;
+    auto window = pf::WindowPlatform::open(options, error);
+    if (!window) {
+      std::fprintf(stderr, "pinfall: %s\n", error.c_str());
+      return pf::kExitNoDisplay;
+    }
+    runtime.set_platform(std::move(window));
+  }
   if (demo) runtime.add_frame_observer([&demo](pf::Runtime& rt) { demo->after_frame(rt); });
   if (int status = runtime.start()) return status;
   return runtime.run();

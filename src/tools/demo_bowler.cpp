@@ -158,14 +158,26 @@ void DemoBowler::feed_pointer(Runtime& rt, const Vec3& world, int action) {
   if (action == 2) in.feed_pointer_button(false, at);
 }
 
-void DemoBowler::plan_throw(const Lane& lane) {
+void DemoBowler::plan_throw(Runtime& rt, const Lane& lane) {
   std::normal_distribution<float> aim_noise(0.0f, 1.1f);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   ball_start_ = lane.ball->position();
   drag_x_ = std::uniform_real_distribution<float>(-3.0f, 3.0f)(rng_);
+  // A first ball goes for the pocket; a second ball for the middle of what still stands.
+  float target = kPocketX;
+  if (field_of(lane.keeper, "set_socre", "is_first_round_p1") == false) {
+    float sum = 0;
+    int standing = 0;
+    for (int n = 1; n <= 10; ++n)
+      if (const Object* pin = rt.engine().scene()->find_any("Bowling_Pin_" + std::to_string(n))) {
+        sum += pin->position().x;
+        ++standing;
+      }
+    if (standing > 0) target = sum / static_cast<float>(standing);
+  }
   // Now and then a wild ball, so gutters and splits happen as they do on a real lane.
   const float spread = unit(rng_) < 0.06f ? 7.0f : 1.0f;
-  intended_x_ = kPocketX + aim_noise(rng_) * spread;
+  intended_x_ = target + aim_noise(rng_) * spread;
   const float release_z = 70.0f + unit(rng_) * 30.0f;
   // The arrival moves with the release point's offset from the ball; aim_correction_ is what
   // earlier balls taught about that ratio.
@@ -194,7 +206,7 @@ void DemoBowler::after_frame(Runtime& rt) {
       if (wait_frames_ > 0 && --wait_frames_ > 0) return;
       thrower_ = current_player(rt);
       before_ = card(rt, thrower_);
-      plan_throw(lane);
+      plan_throw(rt, lane);
       feed_pointer(rt, ball_start_, 1);
       phase_ = Phase::Drag;
       step_ = 0;

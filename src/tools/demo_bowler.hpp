@@ -54,7 +54,7 @@ class DemoBowler {
   Lane look(Runtime& rt) const;
   Card card(Runtime& rt, int player) const;
   int current_player(Runtime& rt) const;
-  void plan_throw(const Lane& lane);
+  void plan_throw(Runtime& rt, const Lane& lane);
   void feed_pointer(Runtime& rt, const Vec3& world, int action);  // 0 move, 1 down, 2 up
   void report_ball(Runtime& rt);
   void screenshot(Runtime& rt, int frame);

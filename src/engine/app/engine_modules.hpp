@@ -7,10 +7,11 @@ namespace pf {
 class TypeRegistry;
 class Runtime;
 
-// Registers every engine component: camera, audio sources, animation, ...
+// Registers every engine component: camera, mesh renderer and light, audio sources, animation, ...
 void register_engine_components(TypeRegistry& types);
-// Installs the frame modules a run needs (physics, animation, audio, screen images and GUI, and
-// with a window the renderer). Called by the runtime before the first scene.
+// Installs the frame modules a run needs (physics, animation, audio, rendering data, with a window
+// the renderer and its screen capture, then screen images and GUI). Called by the runtime before
+// the first scene.
 void install_engine_modules(Runtime& runtime);
 
 }  // namespace pf

@@ -11,6 +11,9 @@ class Input;
 class Platform {
  public:
   virtual ~Platform() = default;
+  // Called once during set-up, after the engine's screen size is set from the options and before
+  // the first scene: a window gives the engine its drawable size.
+  virtual void start(Engine& /*engine*/) {}
   // Turns the platform's pending events into input; false when the user closed the window.
   virtual bool pump_events(Engine& engine, Input& input) = 0;
   // The real seconds since the previous frame (a window), or 0 when the run has no clock of its own.

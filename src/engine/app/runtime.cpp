@@ -71,6 +71,7 @@ int Runtime::start() {
   engine_.set_platform(platform_code(options_.platform));
   if (!platform_) platform_ = std::make_unique<HeadlessPlatform>();
   engine_.set_has_display(platform_->has_display());
+  platform_->start(engine_);
   if (options_.frame_dt > 0)
     fixed_dt_ = options_.frame_dt;
 
@@ -265,7 +266,7 @@ void Runtime::execute(const ScriptCommand& c) {
   } else if (cmd == "dump") {
     write_dump(w[1]);
   } else if (cmd == "screenshot") {
-    engine_.systems().get<ScreenCapture>().capture(w[1], 1);
+    engine_.systems().get<ScreenCapture>().capture(w[1], w.size() > 2 ? std::stoi(w[2]) : 1);
   } else if (cmd == "quit") {
     stop(kExitOk);
   }

@@ -26,6 +26,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 1;   // a bad command line
 inline constexpr int kExitScript = 2;  // a script line that cannot be carried out
 inline constexpr int kExitData = 3;    // a scene, template or asset file that cannot be used
+inline constexpr int kExitNoDisplay = 4;  // no window or no suitable GL where one was asked for
 
 class Runtime {
  public:
@@ -75,8 +76,9 @@ class Runtime {
 
   const TypeRegistry& types_;
   RunOptions options_;
-  Engine engine_;
+  // The platform outlives the engine: the renderer's GL objects go while the window's context is current.
   std::unique_ptr<Platform> platform_;
+  Engine engine_;
   float fixed_dt_ = 1.0f / 60.0f;
   long frames_run_ = 0;
   bool stopping_ = false;

@@ -124,8 +124,12 @@ static void check(const ScriptCommand& c) {
       throw ScriptError(line, "expected: set int KEY VALUE, set text KEY \"VALUE\" or set class NAME VALUE");
     if (w[1] == "int" && (!is_integer(w[3]) || std::stoll(w[3]) < INT32_MIN || std::stoll(w[3]) > INT32_MAX))
       throw ScriptError(line, "set int needs a 32-bit whole number");
-  } else if (cmd == "dump" || cmd == "screenshot") {
-    need(2, (cmd + " FILE").c_str());
+  } else if (cmd == "dump") {
+    need(2, "dump FILE");
+  } else if (cmd == "screenshot") {
+    if (w.size() != 2 && w.size() != 3) throw ScriptError(line, "expected: screenshot FILE [FACTOR]");
+    if (w.size() == 3 && (!is_integer(w[2]) || std::stoll(w[2]) < 1 || std::stoll(w[2]) > 8))
+      throw ScriptError(line, "a screenshot's size factor is a whole number from 1 to 8");
   } else if (cmd == "quit") {
     need(1, "quit");
   } else {

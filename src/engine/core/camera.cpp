@@ -55,17 +55,18 @@ Vec3 Camera::world_to_screen(const Vec3& world, Vec2 screen) const {
 }
 
 Camera* Camera::main(const Scene& scene) {
-  std::vector<Object*> all;
-  scene.collect(all);
+  Camera* tagged = nullptr;
   Camera* first = nullptr;
-  for (Object* o : all) {
-    if (!o->active_in_hierarchy()) continue;
-    if (auto* c = o->get_component<Camera>()) {
-      if (o->tag() == "MainCamera") return c;
-      if (!first) first = c;
-    }
-  }
-  return first;
+  scene.visit([&](Object& o) {
+    if (!o.active_in_hierarchy()) return false;
+    Camera* c = o.get_component<Camera>();
+    if (!c) return false;
+    if (!first) first = c;
+    if (o.tag() != "MainCamera") return false;
+    tagged = c;
+    return true;
+  });
+  return tagged ? tagged : first;
 }
 
 }  // namespace pf

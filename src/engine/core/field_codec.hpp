@@ -1,7 +1,7 @@
 #pragma once
 // How each kind of component field is read from a data file and written back (for the state dump).
 // Integers, floats, booleans, texts, named enumerations, vectors, arrays, object and component
-// references and asset names.
+// references, asset names and optional values.
 
 #include <array>
 #include <cmath>

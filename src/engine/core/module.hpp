@@ -31,6 +31,10 @@ class Module : public System {
   virtual void animate(Scene& /*scene*/, float /*scaled_dt*/) {}
   // Frame step 7: drawing, including the GUI passes of components.
   virtual void draw(Scene& /*scene*/) {}
+  // Screen capture: draws the last frame's picture again into the bound framebuffer of width x
+  // height pixels (a whole multiple of the screen size), running no component code. The renderer
+  // draws the scene again; the GUI replays its last draw data scaled to the size.
+  virtual void redraw(Scene& /*scene*/, int /*width*/, int /*height*/) {}
   // Frame step 8, before destroyed objects are removed: screen capture.
   virtual void end_frame(Scene& /*scene*/) {}
 

@@ -69,6 +69,7 @@ void Object::set_parent(Object* parent) {
   auto& from = parent_ ? parent_->children_ : scene_->roots_;
   std::erase(from, this);
   parent_ = parent;
+  ++scene_->transform_epoch_;
   (parent_ ? parent_->children_ : scene_->roots_).push_back(this);
   set_position(p);
   set_rotation(q);
@@ -91,7 +92,10 @@ std::string Object::path() const {
   return p;
 }
 
-void Object::touch_transform() { ++transform_changes_; }
+void Object::touch_transform() {
+  ++transform_changes_;
+  ++scene_->transform_epoch_;
+}
 
 void Object::set_local_position(const Vec3& p) {
   local_position_ = p;
@@ -107,9 +111,14 @@ void Object::set_local_scale(const Vec3& s) {
 }
 
 Mat4 Object::world_matrix() const {
-  Mat4 m = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
-           glm::scale(Mat4(1.0f), local_scale_);
-  return parent_ ? parent_->world_matrix() * m : m;
+  // Positions are asked for far more often than anything moves (every screen image, every frame),
+  // and each would otherwise multiply its way up the whole hierarchy.
+  if (world_epoch_ == scene_->transform_epoch_) return world_;
+  const Mat4 m = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
+                 glm::scale(Mat4(1.0f), local_scale_);
+  world_ = parent_ ? parent_->world_matrix() * m : m;
+  world_epoch_ = scene_->transform_epoch_;
+  return world_;
 }
 
 Vec3 Object::position() const {

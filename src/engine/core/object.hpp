@@ -113,6 +113,9 @@ class Object {
   Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 local_scale_{1.0f};
   uint32_t transform_changes_ = 0;
+  // The world matrix as last computed, valid while the scene's transform epoch is the same.
+  mutable Mat4 world_{1.0f};
+  mutable uint64_t world_epoch_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -104,6 +104,9 @@ void Scene::awaken(Object& root) {
     if (c->object().active_in_hierarchy()) c->on_enable();
 }
 
+// The name a path ends with ("button" of "panel/button"): only objects of that name can match it.
+static std::string_view last_name(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
 static bool name_matches_path(const Object* o, std::string_view path) {
   // Matches from the end: "panel/button" is an object "button" whose parent is "panel".
   while (true) {
@@ -119,43 +122,56 @@ static bool name_matches_path(const Object* o, std::string_view path) {
 
 void Scene::collect(std::vector<Object*>& out) const {
   out.clear();
-  std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
-  while (!stack.empty()) {
-    Object* o = stack.back();
-    stack.pop_back();
-    out.push_back(o);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-  }
+  visit([&out](Object& o) {
+    out.push_back(&o);
+    return false;
+  });
 }
 
 Object* Scene::find_any(std::string_view name_or_path) const {
   if (name_or_path.empty()) return nullptr;
-  std::vector<Object*> all;
-  collect(all);
-  for (Object* o : all)
-    if (!o->destroy_pending_ && name_matches_path(o, name_or_path)) return o;
-  // A destroyed-this-frame object is still found, as it exists until the frame ends.
-  for (Object* o : all)
-    if (name_matches_path(o, name_or_path)) return o;
-  return nullptr;
+  // A destroyed-this-frame object is still found, as it exists until the frame ends, but the first
+  // one that lives on wins.
+  const std::string_view name = last_name(name_or_path);
+  Object* doomed = nullptr;
+  Object* found = nullptr;
+  visit([&](Object& o) {
+    if (o.name() != name || !name_matches_path(&o, name_or_path)) return false;
+    if (o.destroy_pending_) {
+      if (!doomed) doomed = &o;
+      return false;
+    }
+    found = &o;
+    return true;
+  });
+  return found ? found : doomed;
 }
 
 ObjectRef Scene::find(std::string_view name_or_path) const {
   if (name_or_path.empty()) return {};
-  std::vector<Object*> all;
-  collect(all);
   // An object destroyed this frame still exists until the frame ends, but one that lives on wins.
-  for (Object* o : all)
-    if (!o->destroy_pending_ && o->active_in_hierarchy() && name_matches_path(o, name_or_path)) return o->ref();
-  for (Object* o : all)
-    if (o->active_in_hierarchy() && name_matches_path(o, name_or_path)) return o->ref();
-  return {};
+  const std::string_view name = last_name(name_or_path);
+  Object* doomed = nullptr;
+  Object* found = nullptr;
+  visit([&](Object& o) {
+    if (o.name() != name || !o.active_in_hierarchy() || !name_matches_path(&o, name_or_path)) return false;
+    if (o.destroy_pending_) {
+      if (!doomed) doomed = &o;
+      return false;
+    }
+    found = &o;
+    return true;
+  });
+  if (!found) found = doomed;
+  return found ? found->ref() : ObjectRef{};
 }
 
 void Scene::update_components() {
   sequences_.set_clock(engine_->time().time, engine_->time().frame);
-  collect(walk_);
-  const std::vector<Object*> objects = walk_;  // objects made during this step wait for the next frame
+  // The list is taken before the first component runs: objects made during this step wait for the
+  // next frame.
+  collect(update_walk_);
+  const std::vector<Object*>& objects = update_walk_;
   for (Object* o : objects) {
     if (!o->active_in_hierarchy()) continue;
     for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -177,8 +193,8 @@ void Scene::update_components() {
 void Scene::resume_sequences() { sequences_.resume_due(engine_->time().time, engine_->time().frame); }
 
 void Scene::gui_pass(const std::function<void(Component&)>& before_each) {
-  collect(walk_);
-  const std::vector<Object*> objects = walk_;
+  collect(gui_walk_);
+  const std::vector<Object*>& objects = gui_walk_;
   for (Object* o : objects)
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();

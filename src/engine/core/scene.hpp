@@ -50,6 +50,14 @@ class Scene {
   const std::vector<Object*>& roots() const { return roots_; }
   // Every object, depth first in scene order, into a reused list.
   void collect(std::vector<Object*>& out) const;
+  // Calls f(Object&) on every object, depth first in scene order, until f returns true; true when
+  // it did. Nothing is allocated; f must not add, remove or move objects in the hierarchy.
+  template <class F>
+  bool visit(F&& f) const {
+    for (Object* root : roots_)
+      if (visit_below(*root, f)) return true;
+    return false;
+  }
 
   // Frame step 4: start components not yet started, then every active component's frame step.
   void update_components();
@@ -74,6 +82,13 @@ class Scene {
 
  private:
   friend class Object;
+  template <class F>
+  static bool visit_below(Object& o, F& f) {
+    if (f(o)) return true;
+    for (Object* child : o.children())
+      if (visit_below(*child, f)) return true;
+    return false;
+  }
   void remove_subtree(Object* o);
   void free_subtree(Object* o);
 
@@ -89,7 +104,11 @@ class Scene {
   std::vector<uint32_t> free_;
   std::vector<Object*> roots_;
   std::vector<Object*> pending_destroy_;
-  std::vector<Object*> walk_;  // reused by the frame steps
+  // Grows with every change of any object's transform or parent: world matrices computed at an
+  // earlier epoch are out of date.
+  uint64_t transform_epoch_ = 1;
+  std::vector<Object*> update_walk_;  // the objects of a frame step, reused from frame to frame
+  std::vector<Object*> gui_walk_;     // the same for the GUI pass
   size_t live_ = 0;
   SequenceScheduler sequences_;
   SystemSet systems_;

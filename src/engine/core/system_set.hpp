@@ -3,6 +3,7 @@
 // (its physics world, ...). Systems are destroyed in the reverse order of adding.
 
 #include <cassert>
+#include <cstdlib>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -46,7 +47,10 @@ class SystemSet {
   template <class S>
   S& get() const {
     S* s = find<S>();
-    assert(s && "system not installed");
+    if (!s) {  // a programming error, in release builds too (and no null reference escapes)
+      assert(s && "system not installed");
+      std::abort();
+    }
     return *s;
   }
   void clear() {

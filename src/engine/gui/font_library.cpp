@@ -10,13 +10,15 @@
 namespace pf {
 
 // Latin with its common extensions, dashes, quotes, bullet, ellipsis, euro, trade mark, arrows.
-static const ImWchar kGlyphRanges[] = {0x0020, 0x017F, 0x2010, 0x2027, 0x2030, 0x203A, 0x20AC, 0x20AC,
-                                       0x2122, 0x2122, 0x2190, 0x2193, 0};
+static const ImWchar kGlyphRanges[] = {0x0020, 0x017F, 0x2010, 0x2027, 0x2030, 0x203A, 0x20AC,
+                                       0x20AC, 0x2122, 0x2122, 0x2190, 0x2193, 0};
 
-static constexpr int kMaxBucket = 18;       // 8 * 2^(18/4) = 181 pixels
-static constexpr int kHeadlessBucket = 8;   // 32 pixels
+static constexpr int kMaxBucket = 18;      // 8 * 2^(18/4) = 181 pixels
+static constexpr int kHeadlessBucket = 8;  // 32 pixels
 
-static float bucket_pixels(int bucket) { return 8.0f * std::exp2(static_cast<float>(bucket) / 4.0f); }
+static float bucket_pixels(int bucket) {
+  return 8.0f * std::exp2(static_cast<float>(bucket) / 4.0f);
+}
 
 int FontLibrary::bucket_of(float pixels) {
   // The smallest bucket at least as large, so text is only ever scaled down, and by less than 19%.
@@ -79,7 +81,8 @@ void FontLibrary::rebuild() {
     cfg.FontDataOwnedByAtlas = false;  // the bytes stay ours, so a rebuild need not read the file again
     cfg.OversampleH = px < 40.0f ? 2 : 1;
     cfg.OversampleV = 1;
-    fonts_[key] = atlas_.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), px, &cfg, kGlyphRanges);
+    fonts_[key] =
+        atlas_.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), px, &cfg, kGlyphRanges);
   }
   atlas_.Build();
 }

@@ -35,10 +35,10 @@ class FontLibrary {
   ImFontAtlas& atlas_;
   std::array<std::vector<unsigned char>, 2> data_;  // the TTF files, kept for the atlas
   bool exact_;
-  std::set<std::pair<int, int>> baked_;      // (face, bucket)
-  std::set<std::pair<int, int>> wanted_;     // asked for, not yet baked
+  std::set<std::pair<int, int>> baked_;   // (face, bucket)
+  std::set<std::pair<int, int>> wanted_;  // asked for, not yet baked
   std::map<std::pair<int, int>, ImFont*> fonts_;
-  ImFont* fallback_ = nullptr;               // ImGui's own font, when a face could not be read
+  ImFont* fallback_ = nullptr;  // ImGui's own font, when a face could not be read
 };
 
 }  // namespace pf

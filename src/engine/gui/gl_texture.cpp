@@ -5,7 +5,9 @@
 
 namespace pf::gl {
 
-bool context_current() { return SDL_GL_GetCurrentContext() != nullptr; }
+bool context_current() {
+  return SDL_GL_GetCurrentContext() != nullptr;
+}
 
 uint32_t upload_rgba(const unsigned char* pixels, int w, int h) {
   GLint previous = 0;

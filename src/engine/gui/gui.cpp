@@ -82,7 +82,8 @@ void box(const Rect& r, std::string_view text, std::string_view style) {
   const Rect s = g->to_screen(r);
   const Style& st = g->style(style);
   g->paint_background(st, st.normal, s);
-  if (!text.empty()) g->paint_text(g->text_look(style, st, st.normal), text, ImmediateGui::padded(s, st.padding));
+  if (!text.empty())
+    g->paint_text(g->text_look(style, st, st.normal), text, ImmediateGui::padded(s, st.padding));
 }
 
 // The common part of the two buttons: the id, the pointer, the background; the content comes after.
@@ -268,7 +269,9 @@ void set_matrix(const Matrix& m) {
   if (auto* g = pass("set_matrix")) g->matrix = m;
 }
 
-void reset_matrix() { set_matrix(Matrix(1.0f)); }
+void reset_matrix() {
+  set_matrix(Matrix(1.0f));
+}
 
 Vec2 screen_size() {
   auto* g = pass("screen_size");

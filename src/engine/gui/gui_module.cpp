@@ -46,9 +46,9 @@ struct GuiModule::Impl {
   TextureCache textures;
   SkinLibrary skins;
   std::unique_ptr<ImmediateGui> gui;
-  std::vector<Object*> walk;        // reused every frame
-  std::vector<Element> elements;    // reused every frame
-  ObjectRef pressed;                // the screen image pressed, as last seen
+  std::vector<Object*> walk;      // reused every frame
+  std::vector<Element> elements;  // reused every frame
+  ObjectRef pressed;              // the screen image pressed, as last seen
   std::string pressed_path;
   nlohmann::json image_events = nlohmann::json::array();
 
@@ -109,6 +109,13 @@ void GuiModule::Impl::start(Scene& scene) {
 
 // ---- 2. picking ------------------------------------------------------------------------------
 
+void GuiModule::scene_created(Scene&, const nlohmann::json&) {
+  if (impl_->gui) impl_->gui->forget_controls();
+  // The pressed image ended with its scene, and the engine sends it no release.
+  impl_->pressed = {};
+  impl_->pressed_path.clear();
+}
+
 ObjectRef GuiModule::pick(Scene& scene, Vec2 pointer, bool& blocked) {
   if (impl_->gui && impl_->gui->takes_pointer(pointer)) {
     blocked = true;
@@ -121,7 +128,8 @@ ObjectRef GuiModule::pick(Scene& scene, Vec2 pointer, bool& blocked) {
     for (const auto& c : o->components()) {
       const auto* image = dynamic_cast<const ScreenImage*>(c.get());
       // Ties in depth go to the later image in scene order: it is drawn over the earlier.
-      if (image && image->raycast_target && (!best || image->depth >= best->depth) && image->hit_test(pointer))
+      if (image && image->raycast_target && (!best || image->depth >= best->depth) &&
+          image->hit_test(pointer))
         best = image;
     }
   }
@@ -142,11 +150,16 @@ void GuiModule::Impl::collect(const Scene& scene) {
         elements.push_back({label->depth, nullptr, label});
     }
   }
-  std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) { return a.depth < b.depth; });
+  std::stable_sort(elements.begin(), elements.end(),
+                   [](const Element& a, const Element& b) { return a.depth < b.depth; });
 }
 
-static ImVec2 im(Vec2 v) { return ImVec2(v.x, v.y); }
-static ImU32 packed(Vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+static ImVec2 im(Vec2 v) {
+  return ImVec2(v.x, v.y);
+}
+static ImU32 packed(Vec4 c) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
 
 void GuiModule::Impl::draw_elements(ImDrawList& list, Vec2 screen) {
   const float k = reference_scale(screen);
@@ -181,11 +194,15 @@ void GuiModule::Impl::note_image_presses(Engine& engine) {
   const ObjectRef now = engine.pointer_events().pressed();
   if (now == pressed) return;
   const uint64_t frame = engine.time().frame;
-  if (!pressed_path.empty()) image_events.push_back({{"frame", frame}, {"object", pressed_path}, {"event", "up"}});
+  if (!pressed_path.empty()) {
+    spdlog::debug("pointer up on screen image {}", pressed_path);
+    image_events.push_back({{"frame", frame}, {"object", pressed_path}, {"event", "up"}});
+  }
   pressed = now;
   pressed_path.clear();
   if (Object* o = now.get(); o && o->get_component<ScreenImage>()) {
     pressed_path = o->path();
+    spdlog::debug("pointer down on screen image {}", pressed_path);
     image_events.push_back({{"frame", frame}, {"object", pressed_path}, {"event", "down"}});
   }
 }
@@ -252,6 +269,21 @@ void GuiModule::draw(Scene& scene) {
   m.note_image_presses(engine);
 }
 
+void GuiModule::redraw(Scene&, int width, int height) {
+  Impl& m = *impl_;
+  if (!m.use_gl) return;
+  ImGui::SetCurrentContext(m.context);
+  ImDrawData* data = ImGui::GetDrawData();
+  if (!data || !data->Valid || data->DisplaySize.x <= 0 || data->DisplaySize.y <= 0) return;
+  // Running the GUI passes again would press buttons twice; the recorded triangles are enough.
+  const ImVec2 scale = data->FramebufferScale;
+  data->FramebufferScale =
+      ImVec2(static_cast<float>(width) / data->DisplaySize.x, static_cast<float>(height) / data->DisplaySize.y);
+  ImGui_ImplOpenGL3_RenderDrawData(data);
+  data->FramebufferScale = scale;
+  if (m.gles) gl::clear_errors();
+}
+
 // ---- 4. the state dump and checks ------------------------------------------------------------
 
 std::optional<Vec2> GuiModule::screen_point_of(const Object& object) const {
@@ -269,7 +301,8 @@ void GuiModule::dump_object(const Object& object, nlohmann::json& entry) const {
 void GuiModule::dump(nlohmann::json& d) {
   nlohmann::json buttons = nlohmann::json::array();
   if (impl_->gui)
-    for (const auto& p : impl_->gui->take_presses()) buttons.push_back({{"frame", p.frame}, {"text", p.text}});
+    for (const auto& p : impl_->gui->take_presses())
+      buttons.push_back({{"frame", p.frame}, {"text", p.text}});
   d["gui"] = {{"buttons", std::move(buttons)}, {"images", std::move(impl_->image_events)}};
   impl_->image_events = nlohmann::json::array();
 }

@@ -23,10 +23,15 @@ class GuiModule final : public Module {
   GuiModule(const GuiModule&) = delete;
   GuiModule& operator=(const GuiModule&) = delete;
 
+  // A new scene starts with none of the old one's controls in the pointer's way.
+  void scene_created(Scene& scene, const nlohmann::json& settings) override;
   ObjectRef pick(Scene& scene, Vec2 pointer, bool& blocked) override;
   // Screen images are tried before 3D colliders.
   int pick_order() const override { return 0; }
   void draw(Scene& scene) override;
+  // Screen capture: renders the last frame's draw data again into the bound framebuffer, scaled
+  // to width x height pixels; no component's GUI pass runs again.
+  void redraw(Scene& scene, int width, int height) override;
   // The centre of the object's screen image (else of its screen label).
   std::optional<Vec2> screen_point_of(const Object& object) const override;
   // "label": the screen label's text; "image": the screen image's texture name (null for none).

@@ -13,7 +13,9 @@ namespace pf {
 
 static ImmediateGui* g_current = nullptr;  // the GUI whose pass is open (ImGui's own model)
 
-static ImVec2 im(Vec2 v) { return ImVec2(v.x, v.y); }
+static ImVec2 im(Vec2 v) {
+  return ImVec2(v.x, v.y);
+}
 
 ImmediateGui::ImmediateGui(FontLibrary& fonts, TextureCache& textures, SkinLibrary& skins)
     : fonts_(fonts), textures_(textures), skins_(skins) {}
@@ -22,7 +24,9 @@ ImmediateGui::~ImmediateGui() {
   if (g_current == this) g_current = nullptr;
 }
 
-ImmediateGui* ImmediateGui::current() { return g_current; }
+ImmediateGui* ImmediateGui::current() {
+  return g_current;
+}
 
 // ---- 1. passes and components ----------------------------------------------------------------
 
@@ -57,7 +61,14 @@ void ImmediateGui::end_pass() {
 
 bool ImmediateGui::takes_pointer(Vec2 pointer) const {
   if (held_) return true;
-  return std::any_of(last_controls_.begin(), last_controls_.end(), [&](const Rect& r) { return r.contains(pointer); });
+  return std::any_of(last_controls_.begin(), last_controls_.end(),
+                     [&](const Rect& r) { return r.contains(pointer); });
+}
+
+void ImmediateGui::forget_controls() {
+  last_controls_.clear();
+  held_ = false;
+  focus = 0;
 }
 
 std::vector<ImmediateGui::Press> ImmediateGui::take_presses() {
@@ -120,7 +131,8 @@ Rect ImmediateGui::padded(const Rect& r, const gui::Edges& p) {
           std::max(0.0f, r.height - p.top - p.bottom)};
 }
 
-TextLook ImmediateGui::text_look(std::string_view style_name, const gui::Style& s, const gui::StyleState& state) {
+TextLook ImmediateGui::text_look(std::string_view style_name, const gui::Style& s,
+                                 const gui::StyleState& state) {
   TextLook look;
   look.pixels = s.font_size;
   look.font = fonts_.font(s.bold, s.font_size);
@@ -141,7 +153,9 @@ void ImmediateGui::transform_since(int first) {
   }
 }
 
-static ImU32 packed(Vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+static ImU32 packed(Vec4 c) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
 
 void ImmediateGui::paint_rect(const Rect& r, Vec4 rgba, float rounding) {
   const Vec4 c = rgba * tint;
@@ -155,7 +169,8 @@ void ImmediateGui::paint_image(uintptr_t texture, const Rect& r, Vec2 uv0, Vec2 
   const Vec4 c = color * tint;
   if (!texture || c.a <= 0.0f || r.width <= 0 || r.height <= 0) return;
   const int first = list_->VtxBuffer.Size;
-  list_->AddImage(reinterpret_cast<ImTextureID>(texture), im(r.min()), im(r.max()), im(uv0), im(uv1), packed(c));
+  list_->AddImage(reinterpret_cast<ImTextureID>(texture), im(r.min()), im(r.max()), im(uv0), im(uv1),
+                  packed(c));
   transform_since(first);
 }
 
@@ -219,7 +234,9 @@ void ImmediateGui::paint_text(const TextLook& look, std::string_view text, const
 
 // ---- 4. groups -------------------------------------------------------------------------------
 
-Vec2 ImmediateGui::origin() const { return groups_.empty() ? Vec2(0) : groups_.back().origin; }
+Vec2 ImmediateGui::origin() const {
+  return groups_.empty() ? Vec2(0) : groups_.back().origin;
+}
 
 Rect ImmediateGui::clip() const {
   return groups_.empty() ? Rect{0, 0, frame_.screen.x, frame_.screen.y} : groups_.back().clip;

@@ -57,6 +57,8 @@ class ImmediateGui {
   // True when the GUI takes the pointer at this point: over a control drawn last pass, or while
   // one is held.
   bool takes_pointer(Vec2 pointer) const;
+  // Forgets the controls of the last pass and the keyboard's field (a new scene).
+  void forget_controls();
   // The presses since the last take.
   std::vector<Press> take_presses();
 
@@ -90,7 +92,7 @@ class ImmediateGui {
     Vec2 origin{0.0f};  // where its children's (0, 0) is, screen pixels
     Rect clip;          // screen pixels
     bool scroll = false;
-    ImGuiID id = 0;     // a scroll view's id, its rectangle on the screen, content and scroll
+    ImGuiID id = 0;  // a scroll view's id, its rectangle on the screen, content and scroll
     Rect view, content;
     Vec2 offset{0.0f};
   };

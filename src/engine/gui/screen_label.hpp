@@ -17,14 +17,14 @@ class ScreenLabel : public Component {
  public:
   static void describe(Describer<ScreenLabel>& d);
 
-  float font_size = 32.0f;                     // reference pixels, 1..1000
-  Vec4 color{1.0f};                            // RGBA, 0..1
+  float font_size = 32.0f;                        // reference pixels, 1..1000
+  Vec4 color{1.0f};                               // RGBA, 0..1
   Alignment alignment = Alignment::MiddleCenter;  // where the text sits in its box
-  bool bold = false;                           // DejaVu Sans Bold instead of Regular
-  bool outline = false;                        // a dark outline, for reading over the 3D scene
-  Vec2 size{0.0f};                             // the box, reference pixels; (0, 0): a point the text is aligned on
-  Vec2 pixel_offset{0.0f};                     // reference pixels from the object's position, x right, y up
-  int32_t depth = 0;                           // higher draws on top
+  bool bold = false;                              // DejaVu Sans Bold instead of Regular
+  bool outline = false;                           // a dark outline, for reading over the 3D scene
+  Vec2 size{0.0f};          // the box, reference pixels; (0, 0): a point the text is aligned on
+  Vec2 pixel_offset{0.0f};  // reference pixels from the object's position, x right, y up
+  int32_t depth = 0;        // higher draws on top
 
   // Rejects a size or font size out of range.
   void fields_applied();

@@ -15,7 +15,9 @@ class Object;
 inline constexpr float kReferenceHeight = 1280.0f;
 
 // Screen pixels per reference pixel on a screen of this size.
-inline float reference_scale(Vec2 screen) { return screen.y / kReferenceHeight; }
+inline float reference_scale(Vec2 screen) {
+  return screen.y / kReferenceHeight;
+}
 
 // The screen rectangle (pixels, top-left origin) of a box of `size` reference pixels whose `pivot`
 // (0..1 of the box, (0, 0) its lower-left corner) is at the object's viewport position plus

@@ -91,8 +91,8 @@ static void read_state(const nlohmann::json& j, StyleState& s) {
 }
 
 static Style read_style(const std::string& name, const nlohmann::json& j) {
-  check_keys(j, {"normal", "hover", "active", "font_size", "bold", "alignment", "border", "padding", "rounding",
-                 "word_wrap"});
+  check_keys(j, {"normal", "hover", "active", "font_size", "bold", "alignment", "border", "padding",
+                 "rounding", "word_wrap"});
   const Style* base = Skin::built_in().find(name);
   Style s = base ? *base : Style{};
   for (auto [key, state] : {std::pair{"normal", &s.normal}, {"hover", &s.hover}, {"active", &s.active}}) {

@@ -22,16 +22,16 @@ struct StyleState {
 };
 
 struct Style {
-  StyleState normal;  // at rest
-  StyleState hover;   // the pointer is over it
-  StyleState active;  // pressed (a button held, a text field being typed in)
-  float font_size = 24.0f;  // pixels
-  bool bold = false;        // DejaVu Sans Bold instead of Regular
+  StyleState normal;                           // at rest
+  StyleState hover;                            // the pointer is over it
+  StyleState active;                           // pressed (a button held, a text field being typed in)
+  float font_size = 24.0f;                     // pixels
+  bool bold = false;                           // DejaVu Sans Bold instead of Regular
   Alignment alignment = Alignment::UpperLeft;  // of the text in the padded rectangle
-  Edges border;             // texture pixels at each side kept unstretched (9-slice), and drawn as many screen pixels
-  Edges padding;            // pixels between the rectangle and its text or image
-  float rounding = 0.0f;    // corner radius of the fill, pixels
-  bool word_wrap = false;   // breaks lines at the rectangle's width
+  Edges border;   // texture pixels at each side kept unstretched (9-slice), and drawn as many screen pixels
+  Edges padding;  // pixels between the rectangle and its text or image
+  float rounding = 0.0f;   // corner radius of the fill, pixels
+  bool word_wrap = false;  // breaks lines at the rectangle's width
 };
 
 }  // namespace pf::gui

@@ -51,11 +51,13 @@ void paint_text(ImDrawList& list, const TextLook& look, std::string_view text, c
   const Vec2 f = alignment_factor(look.alignment);
   const float block = measure_text(look, text, wrap).y;
   float y = box.y + (box.height - block) * f.y;
-  const ImU32 color = ImGui::ColorConvertFloat4ToU32(ImVec4(look.color.r, look.color.g, look.color.b, look.color.a));
+  const ImU32 color =
+      ImGui::ColorConvertFloat4ToU32(ImVec4(look.color.r, look.color.g, look.color.b, look.color.a));
   const ImU32 dark = ImGui::ColorConvertFloat4ToU32(ImVec4(0.0f, 0.0f, 0.0f, 0.85f * look.color.a));
   // An outline about a twentieth of the text height, at least a pixel, in eight directions.
   const float t = std::max(1.0f, std::round(look.pixels / 20.0f));
-  static constexpr float kDirections[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+  static constexpr float kDirections[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                              {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
   for_each_line(look, text, wrap, [&](const char* b, const char* e, float w) {
     // Whole pixels keep the glyphs sharp.
     const ImVec2 pos(std::round(box.x + (box.width - w) * f.x), std::round(y));

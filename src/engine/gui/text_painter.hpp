@@ -18,8 +18,8 @@ struct TextLook {
   float pixels = 16.0f;    // text height (line spacing), pixels
   Vec4 color{1.0f};        // RGBA, 0..1
   Alignment alignment = Alignment::UpperLeft;
-  bool wrap = false;       // break lines at the box's width
-  bool outline = false;    // a dark outline around the glyphs
+  bool wrap = false;     // break lines at the box's width
+  bool outline = false;  // a dark outline around the glyphs
 };
 
 // Draws `text` (UTF-8) aligned in `box` (pixels, top-left origin); a box of no width or height

@@ -4,7 +4,9 @@
 
 namespace pf::utf8 {
 
-static bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+static bool continuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 int length(std::string_view text) {
   int n = 0;

@@ -14,7 +14,8 @@ void BoxCollider::describe(Describer<BoxCollider>& d) {
 
 void BoxCollider::fields_applied() {
   check_common();
-  if (!(size.x > 0 && size.y > 0 && size.z > 0)) throw DataError("size must be greater than 0 along every axis");
+  if (!(size.x > 0 && size.y > 0 && size.z > 0))
+    throw DataError("size must be greater than 0 along every axis");
 }
 
 void BoxCollider::build_pieces(std::vector<ShapePiece>& out, const btVector3& scale) const {

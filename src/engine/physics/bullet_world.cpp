@@ -9,7 +9,8 @@ BulletWorld::BulletWorld(const btVector3& gravity)
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get())) {
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get())) {
   world_->setGravity(gravity);
   // Sleeping and static objects keep their bounds; those moved by hand are updated one by one.
   world_->setForceUpdateAllAabbs(false);
@@ -27,7 +28,8 @@ void BulletWorld::insert(PhysicsEntry& e, int32_t slot) {
   e.object->setUserIndex(slot);
   if (auto* body = btRigidBody::upcast(e.object.get())) {
     if (body->isKinematicObject())
-      world_->addRigidBody(body, Filter::KinematicFilter, Filter::AllFilter ^ Filter::StaticFilter ^ Filter::KinematicFilter);
+      world_->addRigidBody(body, Filter::KinematicFilter,
+                           Filter::AllFilter ^ Filter::StaticFilter ^ Filter::KinematicFilter);
     else
       world_->addRigidBody(body, Filter::DefaultFilter, Filter::AllFilter);
   } else if (e.kind == EntryKind::Trigger) {
@@ -35,7 +37,8 @@ void BulletWorld::insert(PhysicsEntry& e, int32_t slot) {
     world_->addCollisionObject(e.object.get(), Filter::SensorTrigger,
                                Filter::AllFilter ^ Filter::StaticFilter ^ Filter::SensorTrigger);
   } else {
-    world_->addCollisionObject(e.object.get(), Filter::StaticFilter, Filter::AllFilter ^ Filter::StaticFilter);
+    world_->addCollisionObject(e.object.get(), Filter::StaticFilter,
+                               Filter::AllFilter ^ Filter::StaticFilter);
   }
   e.in_world = true;
 }
@@ -49,7 +52,9 @@ void BulletWorld::withdraw(PhysicsEntry& e) {
   e.in_world = false;
 }
 
-void BulletWorld::step(btScalar h) { world_->stepSimulation(h, 0, h); }
+void BulletWorld::step(btScalar h) {
+  world_->stepSimulation(h, 0, h);
+}
 
 void BulletWorld::wake_touching(const btCollisionObject& object) {
   const int n = dispatcher_->getNumManifolds();
@@ -63,10 +68,31 @@ void BulletWorld::wake_touching(const btCollisionObject& object) {
   }
 }
 
-void BulletWorld::update_bounds(btCollisionObject& object) { world_->updateSingleAabb(&object); }
+void BulletWorld::wake_in_bounds(const btCollisionObject& object) {
+  struct Waker : btBroadphaseAabbCallback {
+    const btCollisionObject* self;
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (other != self) other->activate();  // static and trigger objects ignore a plain activate
+      return true;
+    }
+  } waker;
+  waker.self = &object;
+  btVector3 lo, hi;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+  broadphase_->aabbTest(lo, hi, waker);
+}
 
-btDispatcher& BulletWorld::dispatcher() { return *dispatcher_; }
+void BulletWorld::update_bounds(btCollisionObject& object) {
+  world_->updateSingleAabb(&object);
+}
 
-const btCollisionWorld& BulletWorld::collision_world() const { return *world_; }
+btDispatcher& BulletWorld::dispatcher() {
+  return *dispatcher_;
+}
+
+const btCollisionWorld& BulletWorld::collision_world() const {
+  return *world_;
+}
 
 }  // namespace pf

@@ -18,6 +18,7 @@ namespace pf {
 
 class BulletWorld {
  public:
+  // An empty world with this gravity, m/s^2.
   explicit BulletWorld(const btVector3& gravity);
   ~BulletWorld();
   BulletWorld(const BulletWorld&) = delete;
@@ -31,10 +32,14 @@ class BulletWorld {
   void step(btScalar h);
   // Wakes the bodies touching a collision object (before it moves or leaves).
   void wake_touching(const btCollisionObject& object);
+  // Wakes the bodies whose bounds overlap an object's (after static scenery moved onto them).
+  void wake_in_bounds(const btCollisionObject& object);
   // Recomputes the bounds of an object moved by hand.
   void update_bounds(btCollisionObject& object);
 
+  // The contact manifolds after a step.
   btDispatcher& dispatcher();
+  // For ray casts.
   const btCollisionWorld& collision_world() const;
 
  private:

@@ -12,7 +12,9 @@ namespace pf {
 
 void CapsuleCollider::describe(Describer<CapsuleCollider>& d) {
   describe_common(d);
-  d.field("radius", &CapsuleCollider::radius).field("height", &CapsuleCollider::height).field("axis", &CapsuleCollider::axis);
+  d.field("radius", &CapsuleCollider::radius)
+      .field("height", &CapsuleCollider::height)
+      .field("axis", &CapsuleCollider::axis);
 }
 
 void CapsuleCollider::fields_applied() {

@@ -9,12 +9,15 @@ namespace pf {
 
 class CapsuleCollider : public Collider {
  public:
+  // Scene fields: the shared collider fields, then this kind's own.
   static void describe(Describer<CapsuleCollider>& d);
-  float radius = 0.5f;             // metres before the object's scale, > 0
-  float height = 2.0f;             // end to end, metres before the object's scale, >= 0
+  float radius = 0.5f;                  // metres before the object's scale, > 0
+  float height = 2.0f;                  // end to end, metres before the object's scale, >= 0
   ColliderAxis axis = ColliderAxis::Y;  // the local axis it lies along
 
+  // Rejects values that make no shape (throws DataError).
   void fields_applied();
+  // Collider: one capsule.
   void build_pieces(std::vector<ShapePiece>& out, const btVector3& scale) const override;
 };
 

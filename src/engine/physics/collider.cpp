@@ -10,7 +10,9 @@
 
 namespace pf {
 
-static PhysicsWorld* world_of(const Component& c) { return c.scene().systems().find<PhysicsWorld>(); }
+static PhysicsWorld* world_of(const Component& c) {
+  return c.scene().systems().find<PhysicsWorld>();
+}
 
 void Collider::on_enable() {
   if (PhysicsWorld* w = world_of(*this)) w->add_collider(*this);
@@ -20,7 +22,9 @@ void Collider::on_disable() {
   if (PhysicsWorld* w = world_of(*this)) w->remove_collider(*this);
 }
 
-void Collider::on_destroy() { on_disable(); }
+void Collider::on_destroy() {
+  on_disable();
+}
 
 static void check_non_negative(const char* name, float v) {
   if (!(std::isfinite(v) && v >= 0)) throw DataError(std::string(name) + " must be 0 or more");

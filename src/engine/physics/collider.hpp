@@ -19,18 +19,21 @@ class PhysicsWorld;
 
 class Collider : public Component {
  public:
-  bool is_trigger = false;        // a volume that reports colliders entering and leaving, never collides
-  float friction = 0.6f;          // sliding friction, 0.. (Bullet multiplies the two colliders' values)
-  float rolling_friction = 0.0f;  // resistance to rolling, 0..
-  float spinning_friction = 0.0f; // resistance to spinning about the contact normal, 0..
-  float restitution = 0.0f;       // bounciness, 0..1 (multiplied with the other collider's)
-  Vec3 center{0.0f};              // offset of the shape in the object's own frame, scaled with it
+  bool is_trigger = false;         // a volume that reports colliders entering and leaving, never collides
+  float friction = 0.6f;           // sliding friction, 0.. (Bullet multiplies the two colliders' values)
+  float rolling_friction = 0.0f;   // resistance to rolling, 0..
+  float spinning_friction = 0.0f;  // resistance to spinning about the contact normal, 0..
+  float restitution = 0.0f;        // bounciness, 0..1 (multiplied with the other collider's)
+  Vec3 center{0.0f};               // offset of the shape in the object's own frame, scaled with it
 
   // The pieces of this collider for the physics world, scaled by the object's world scale.
   virtual void build_pieces(std::vector<ShapePiece>& out, const btVector3& scale) const = 0;
 
+  // Joins the scene's physics world (placed at its next flush).
   void on_enable() override;
+  // Leaves the physics world at once, reporting no trigger leave.
   void on_disable() override;
+  // The same as on_disable (idempotent).
   void on_destroy() override;
 
   // The world's record of this collider (set by the world; -1 while outside it).

@@ -115,7 +115,8 @@ void ColliderPlacement::queue(int32_t collider_slot) {
 }
 
 void ColliderPlacement::mark_dirty(int32_t body_slot) {
-  if (PhysicsEntry* e = registry_.entry(body_slot); e && e->kind == EntryKind::Body) dirty_.emplace_back(body_slot, e->body);
+  if (PhysicsEntry* e = registry_.entry(body_slot); e && e->kind == EntryKind::Body)
+    dirty_.emplace_back(body_slot, e->body);
 }
 
 // ---- 2. flush ----------------------------------------------------------------------------------
@@ -197,6 +198,7 @@ void ColliderPlacement::rebuild_collider_entry(int32_t slot) {
   const PhysicsEntry* body = registry_.entry(e.follows);
   e.stamp = outside_changes(e.collider->object(), body ? &body->body->object() : nullptr);
   bullet_.insert(e, slot);
+  if (e.kind == EntryKind::Static) bullet_.wake_in_bounds(*e.object);
   lists_stale_ = true;
 }
 
@@ -215,7 +217,8 @@ void ColliderPlacement::rebuild_body(int32_t slot) {
   // A former member no longer below the body (its object moved elsewhere) is placed anew.
   for (int32_t m : e.members) {
     ColliderRecord& rec = registry_.record(m);
-    if (rec.collider && rec.entry == slot && std::find(members.begin(), members.end(), rec.collider) == members.end()) {
+    if (rec.collider && rec.entry == slot &&
+        std::find(members.begin(), members.end(), rec.collider) == members.end()) {
       rec.entry = -1;
       queue(m);
     }
@@ -241,8 +244,9 @@ void ColliderPlacement::refresh_lists() {
     if (e->kind == EntryKind::Body) bodies_.push_back(s);
     if (e->kind == EntryKind::Trigger && e->follows >= 0) followers_.push_back(s);
   }
-  std::stable_sort(bodies_.begin(), bodies_.end(),
-                   [&](int32_t a, int32_t b) { return registry_.entry(a)->depth < registry_.entry(b)->depth; });
+  std::stable_sort(bodies_.begin(), bodies_.end(), [&](int32_t a, int32_t b) {
+    return registry_.entry(a)->depth < registry_.entry(b)->depth;
+  });
   lists_stale_ = false;
 }
 
@@ -259,6 +263,7 @@ void ColliderPlacement::apply_outside_move(int32_t slot) {
     flush();
   }
   auto* body = btRigidBody::upcast(registry_.entry(slot)->object.get());
+  if (!body) return;
   const btTransform t = world_pose(o) * e.offset;
   body->setWorldTransform(t);
   if (!e.body->is_kinematic) {
@@ -283,8 +288,20 @@ void ColliderPlacement::apply_outside_moves() {
       continue;
     }
     const PhysicsEntry* body = registry_.entry(e->follows);
-    if (outside_changes(e->collider->object(), body ? &body->body->object() : nullptr) != e->stamp)
+    const Object& o = e->collider->object();
+    const uint64_t stamp = outside_changes(o, body ? &body->body->object() : nullptr);
+    if (stamp == e->stamp) continue;
+    if (world_scale(o) != e->scale) {  // a new size needs a new shape
       rebuild_collider_entry(slot);
+      continue;
+    }
+    // Only moved (an animated or scripted object): the same shape goes to the new place.
+    e->stamp = stamp;
+    if (e->kind == EntryKind::Static) bullet_.wake_touching(*e->object);
+    e->object->setWorldTransform(world_pose(o));
+    e->object->setInterpolationWorldTransform(e->object->getWorldTransform());
+    bullet_.update_bounds(*e->object);
+    if (e->kind == EntryKind::Static) bullet_.wake_in_bounds(*e->object);
   }
   for (int32_t slot = 0; slot < registry_.collider_capacity(); ++slot) {
     ColliderRecord& rec = registry_.record(slot);

@@ -20,9 +20,11 @@ class RigidBody;
 
 class ColliderPlacement {
  public:
+  // Places into `bullet`, keeping its records in `registry` and telling `tracker` what left.
   ColliderPlacement(BulletWorld& bullet, PhysicsRegistry& registry, ContactTracker& tracker)
       : bullet_(bullet), registry_(registry), tracker_(tracker) {}
 
+  // A collider or body joining (placed at the next flush) or leaving (at once, silently).
   void add_collider(Collider& collider);
   void remove_collider(Collider& collider);
   void add_body(RigidBody& body);
@@ -56,11 +58,11 @@ class ColliderPlacement {
   BulletWorld& bullet_;
   PhysicsRegistry& registry_;
   ContactTracker& tracker_;
-  std::vector<std::pair<int32_t, Collider*>> pending_;    // colliders to place
+  std::vector<std::pair<int32_t, Collider*>> pending_;      // colliders to place
   std::vector<std::pair<int32_t, RigidBody*>> new_bodies_;  // bodies to claim their colliders
-  std::vector<std::pair<int32_t, RigidBody*>> dirty_;     // bodies to rebuild
-  std::vector<int32_t> bodies_;                           // see bodies()
-  std::vector<int32_t> followers_;                        // trigger entries that move with a body
+  std::vector<std::pair<int32_t, RigidBody*>> dirty_;       // bodies to rebuild
+  std::vector<int32_t> bodies_;                             // see bodies()
+  std::vector<int32_t> followers_;                          // trigger entries that move with a body
   bool lists_stale_ = false;
 };
 

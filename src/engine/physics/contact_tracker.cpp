@@ -10,9 +10,15 @@
 
 namespace pf {
 
-static uint64_t key(int32_t a, int32_t b) { return (static_cast<uint64_t>(a) << 32) | static_cast<uint32_t>(b); }
-static int32_t high(uint64_t k) { return static_cast<int32_t>(k >> 32); }
-static int32_t low(uint64_t k) { return static_cast<int32_t>(k & 0xffffffffu); }
+static uint64_t key(int32_t a, int32_t b) {
+  return (static_cast<uint64_t>(a) << 32) | static_cast<uint32_t>(b);
+}
+static int32_t high(uint64_t k) {
+  return static_cast<int32_t>(k >> 32);
+}
+static int32_t low(uint64_t k) {
+  return static_cast<int32_t>(k & 0xffffffffu);
+}
 
 static void sort_unique(std::vector<uint64_t>& v) {
   std::sort(v.begin(), v.end());
@@ -21,7 +27,8 @@ static void sort_unique(std::vector<uint64_t>& v) {
 
 // Walks two sorted sets, calling `added` for keys only in `now` and `removed` for keys only in `was`.
 template <class Added, class Removed>
-static void diff(const std::vector<uint64_t>& was, const std::vector<uint64_t>& now, Added&& added, Removed&& removed) {
+static void diff(const std::vector<uint64_t>& was, const std::vector<uint64_t>& now, Added&& added,
+                 Removed&& removed) {
   size_t i = 0, j = 0;
   while (i < was.size() || j < now.size()) {
     if (j == now.size() || (i < was.size() && was[i] < now[j])) {

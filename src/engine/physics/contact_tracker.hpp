@@ -26,7 +26,7 @@ class ContactTracker {
   void drop_entry(int32_t slot);
 
  private:
-  std::vector<uint64_t> overlaps_, touches_;          // after the previous step
+  std::vector<uint64_t> overlaps_, touches_;            // after the previous step
   std::vector<uint64_t> next_overlaps_, next_touches_;  // being gathered
 };
 

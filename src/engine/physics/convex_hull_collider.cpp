@@ -17,14 +17,16 @@ void ConvexHullCollider::describe(Describer<ConvexHullCollider>& d) {
 
 void ConvexHullCollider::fields_applied() {
   check_common();
-  if (points.empty() == profile.empty()) throw DataError("give either points or a profile, not both or neither");
+  if (points.empty() == profile.empty())
+    throw DataError("give either points or a profile, not both or neither");
   if (!profile.empty()) {
     check_lathe_profile(profile, segments);
     return;
   }
   if (points.size() < 4) throw DataError("points needs at least 4 points");
   for (const Vec3& p : points)
-    if (!(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))) throw DataError("points must be finite");
+    if (!(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)))
+      throw DataError("points must be finite");
 }
 
 void ConvexHullCollider::build_pieces(std::vector<ShapePiece>& out, const btVector3& scale) const {

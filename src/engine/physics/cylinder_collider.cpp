@@ -12,7 +12,9 @@ namespace pf {
 
 void CylinderCollider::describe(Describer<CylinderCollider>& d) {
   describe_common(d);
-  d.field("radius", &CylinderCollider::radius).field("height", &CylinderCollider::height).field("axis", &CylinderCollider::axis);
+  d.field("radius", &CylinderCollider::radius)
+      .field("height", &CylinderCollider::height)
+      .field("axis", &CylinderCollider::axis);
 }
 
 void CylinderCollider::fields_applied() {

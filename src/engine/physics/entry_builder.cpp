@@ -112,7 +112,16 @@ void build_body_entry(PhysicsEntry& e, const std::vector<Collider*>& members) {
     body->forceActivationState(DISABLE_DEACTIVATION);
   }
   if (!rb.use_gravity) body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  if (rb.continuous && !pieces.empty()) {
+  if (rb.continuous && e.compound) {
+    // Bullet sweeps only bodies whose shape is convex itself; say so once rather than per rack.
+    static bool told = false;
+    if (!told)
+      spdlog::warn(
+          "\"{}\": continuous collision detection needs a body made of one convex piece; this one has {}, "
+          "so it is tested at each fixed step only (reported once)",
+          root.path(), e.shapes.size());
+    told = true;
+  } else if (rb.continuous && !pieces.empty()) {
     // The swept sphere must fit inside the shape: the smallest half extent about the body frame.
     btVector3 lo, hi;
     shape->getAabb(btTransform::getIdentity(), lo, hi);
@@ -142,15 +151,10 @@ void build_collider_entry(PhysicsEntry& e) {
   co->setInterpolationWorldTransform(co->getWorldTransform());
   apply_material(*co, &c);
   int flags = co->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
-  if (e.kind == EntryKind::Trigger) {
-    flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    // A trigger stays awake, so its overlaps are tested even against sleeping bodies: a pin leaves
-    // the volume when its collider leaves, whether or not its body has gone to sleep.
-    co->forceActivationState(DISABLE_DEACTIVATION);
-  } else {
-    // Static scenery sleeps, so bodies at rest on it cost nothing.
-    co->forceActivationState(ISLAND_SLEEPING);
-  }
+  if (e.kind == EntryKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  // Static scenery and trigger volumes sleep, so bodies at rest in or on them cost nothing: a body
+  // that does not move cannot enter or leave a volume, and its pair keeps its last contacts.
+  co->forceActivationState(ISLAND_SLEEPING);
   co->setCollisionFlags(flags);
   e.object = std::move(co);
   e.scale = world_scale(c.object());

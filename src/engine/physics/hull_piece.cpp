@@ -3,7 +3,11 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <LinearMath/btConvexHullComputer.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <numbers>
 
 namespace pf {
@@ -20,9 +24,23 @@ void append_ring(std::vector<btVector3>& out, float radius, float y, int segment
   }
 }
 
+namespace {
+
+// What a hull piece is made of, once computed from its points.
+struct HullData {
+  std::vector<btVector3> vertices;  // the shrunk hull's (or, when it cannot shrink, the full hull's)
+  btScalar margin = 0;              // 0 when the hull could not be shrunk
+  bool has_mass = false;            // the full hull has volume: the three below hold
+  btScalar volume = 0;
+  btVector3 centroid{0, 0, 0};
+  btMatrix3x3 unit_inertia = btMatrix3x3::getIdentity();
+};
+
+}  // namespace
+
 // Volume, centroid and inertia of a closed hull, summed over tetrahedra from an inner point to each
 // face's triangles (covariance of a tetrahedron: det/120 * (aa' + bb' + cc' + ss')).
-static void hull_mass(const btConvexHullComputer& hull, ShapePiece& piece) {
+static void hull_mass(const btConvexHullComputer& hull, HullData& piece) {
   const int nv = hull.vertices.size();
   btVector3 ref(0, 0, 0);
   for (int i = 0; i < nv; ++i) ref += hull.vertices[i];
@@ -33,8 +51,8 @@ static void hull_mass(const btConvexHullComputer& hull, ShapePiece& piece) {
   for (int f = 0; f < hull.faces.size(); ++f) {
     const btConvexHullComputer::Edge* e0 = &hull.edges[hull.faces[f]];
     const btVector3 a = hull.vertices[e0->getSourceVertex()] - ref;
-    for (const btConvexHullComputer::Edge* e = e0->getNextEdgeOfFace(); e->getTargetVertex() != e0->getSourceVertex();
-         e = e->getNextEdgeOfFace()) {
+    for (const btConvexHullComputer::Edge* e = e0->getNextEdgeOfFace();
+         e->getTargetVertex() != e0->getSourceVertex(); e = e->getNextEdgeOfFace()) {
       const btVector3 b = hull.vertices[e->getSourceVertex()] - ref;
       const btVector3 c = hull.vertices[e->getTargetVertex()] - ref;
       const double d = a.dot(b.cross(c));
@@ -42,7 +60,8 @@ static void hull_mass(const btConvexHullComputer& hull, ShapePiece& piece) {
       vol += d / 6.0;
       for (int i = 0; i < 3; ++i) {
         first[i] += d / 24.0 * s[i];
-        for (int j = 0; j < 3; ++j) cov[i][j] += d / 120.0 * (a[i] * a[j] + b[i] * b[j] + c[i] * c[j] + s[i] * s[j]);
+        for (int j = 0; j < 3; ++j)
+          cov[i][j] += d / 120.0 * (a[i] * a[j] + b[i] * b[j] + c[i] * c[j] + s[i] * s[j]);
       }
     }
   }
@@ -62,15 +81,17 @@ static void hull_mass(const btConvexHullComputer& hull, ShapePiece& piece) {
   const double trace = c[0][0] + c[1][1] + c[2][2];
   btMatrix3x3 inertia;
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) inertia[i][j] = static_cast<btScalar>(((i == j ? trace : 0.0) - c[i][j]) / vol);
+    for (int j = 0; j < 3; ++j)
+      inertia[i][j] = static_cast<btScalar>(((i == j ? trace : 0.0) - c[i][j]) / vol);
+  piece.has_mass = true;
   piece.volume = static_cast<btScalar>(vol);
-  piece.centroid = ref + btVector3(static_cast<btScalar>(g[0]), static_cast<btScalar>(g[1]), static_cast<btScalar>(g[2]));
+  piece.centroid =
+      ref + btVector3(static_cast<btScalar>(g[0]), static_cast<btScalar>(g[1]), static_cast<btScalar>(g[2]));
   piece.unit_inertia = inertia;
 }
 
-ShapePiece hull_piece(const std::vector<btVector3>& points, const btTransform& local) {
-  ShapePiece piece;
-  piece.local = local;
+static HullData compute_hull(const std::vector<btVector3>& points) {
+  HullData data;
   const int n = static_cast<int>(points.size());
   btConvexHullComputer full;
   if (n > 0) full.compute(&points[0][0], sizeof(btVector3), n, 0, 0);
@@ -89,17 +110,47 @@ ShapePiece hull_piece(const std::vector<btVector3>& points, const btTransform& l
   btScalar margin = 0;
   if (n >= 4 && wanted > 0) margin = shrunk.compute(&points[0][0], sizeof(btVector3), n, wanted, 0.25f);
   const btConvexHullComputer& used = margin > 0 ? shrunk : full;
+  data.margin = margin > 0 ? margin : 0;
+  for (int i = 0; i < used.vertices.size(); ++i) data.vertices.push_back(used.vertices[i]);
+  if (full.vertices.size() >= 4) hull_mass(full, data);
+  return data;
+}
 
+// Hulls already computed, by the exact bits of their points. Every pin of a rack (and every rack
+// after it) is the same lathe, and computing its hulls anew is most of the cost of a new rack; the
+// same points always give the same hull, so a remembered one is exactly what would be computed.
+static const HullData& remembered_hull(const std::vector<btVector3>& points) {
+  static std::mutex guard;
+  static std::map<std::vector<uint32_t>, HullData> hulls;
+  constexpr size_t kMostHulls = 1024;  // a bound on the memory, for scenes that make endless shapes
+  std::vector<uint32_t> key;
+  key.reserve(points.size() * 3);
+  for (const btVector3& p : points)
+    for (int axis = 0; axis < 3; ++axis) key.push_back(std::bit_cast<uint32_t>(p[axis]));
+  const std::lock_guard lock(guard);
+  if (auto it = hulls.find(key); it != hulls.end()) return it->second;
+  if (hulls.size() >= kMostHulls) hulls.clear();
+  return hulls.emplace(std::move(key), compute_hull(points)).first->second;
+}
+
+ShapePiece hull_piece(const std::vector<btVector3>& points, const btTransform& local) {
+  const HullData& hull = remembered_hull(points);
+  ShapePiece piece;
+  piece.local = local;
   auto shape = std::make_unique<btConvexHullShape>();
-  for (int i = 0; i < used.vertices.size(); ++i) shape->addPoint(used.vertices[i], false);
-  if (used.vertices.size() == 0) shape->addPoint(btVector3(0, 0, 0), false);
+  for (const btVector3& v : hull.vertices) shape->addPoint(v, false);
+  if (hull.vertices.empty()) shape->addPoint(btVector3(0, 0, 0), false);
   shape->recalcLocalAabb();
-  shape->setMargin(margin > 0 ? margin : 0.001f);
+  shape->setMargin(hull.margin > 0 ? hull.margin : 0.001f);
   btVector3 box_inertia(0, 0, 0);
   shape->calculateLocalInertia(1, box_inertia);
   piece.unit_inertia = btMatrix3x3(box_inertia.x(), 0, 0, 0, box_inertia.y(), 0, 0, 0, box_inertia.z());
   piece.shape = std::move(shape);
-  if (full.vertices.size() >= 4) hull_mass(full, piece);
+  if (hull.has_mass) {
+    piece.volume = hull.volume;
+    piece.centroid = hull.centroid;
+    piece.unit_inertia = hull.unit_inertia;
+  }
   return piece;
 }
 

@@ -11,11 +11,14 @@ namespace pf {
 
 class LatheCollider : public Collider {
  public:
+  // Scene fields: the shared collider fields, then this kind's own.
   static void describe(Describer<LatheCollider>& d);
   std::vector<Vec2> profile;  // [radius, y] pairs from the bottom up, metres before scale
   int32_t segments = 16;      // points around each ring, 3..256
 
+  // Rejects values that make no shape (throws DataError).
   void fields_applied();
+  // Collider: a hull per slice of the profile.
   void build_pieces(std::vector<ShapePiece>& out, const btVector3& scale) const override;
 };
 

@@ -4,9 +4,12 @@
 
 namespace pf {
 
-static btMatrix3x3 zero3() { return btMatrix3x3(0, 0, 0, 0, 0, 0, 0, 0, 0); }
+static btMatrix3x3 zero3() {
+  return btMatrix3x3(0, 0, 0, 0, 0, 0, 0, 0, 0);
+}
 
-MassFrame mass_frame(const std::vector<PlacedPiece>& pieces, btScalar mass, const std::optional<btVector3>& center) {
+MassFrame mass_frame(const std::vector<PlacedPiece>& pieces, btScalar mass,
+                     const std::optional<btVector3>& center) {
   MassFrame out;
   if (pieces.empty()) {
     out.offset.setOrigin(center.value_or(btVector3(0, 0, 0)));
@@ -41,7 +44,8 @@ MassFrame mass_frame(const std::vector<PlacedPiece>& pieces, btScalar mass, cons
   btMatrix3x3 axes;
   inertia.diagonalize(axes, btScalar(1e-5), 24);
   const btScalar floor = std::max<btScalar>(mass * btScalar(1e-6), btScalar(1e-9));
-  out.inertia = btVector3(std::max(inertia[0][0], floor), std::max(inertia[1][1], floor), std::max(inertia[2][2], floor));
+  out.inertia = btVector3(std::max(inertia[0][0], floor), std::max(inertia[1][1], floor),
+                          std::max(inertia[2][2], floor));
   out.offset = btTransform(axes, com);
   return out;
 }

@@ -21,11 +21,12 @@ struct PlacedPiece {
 
 struct MassFrame {
   btTransform offset = btTransform::getIdentity();  // body frame in the object's frame
-  btVector3 inertia{0, 0, 0};                        // principal moments, kg m^2, all > 0
+  btVector3 inertia{0, 0, 0};                       // principal moments, kg m^2, all > 0
 };
 
 // The mass frame of `mass` kg spread over the pieces by volume (evenly when none has a volume);
 // a body without pieces gets the inertia of a 1 m cube.
-MassFrame mass_frame(const std::vector<PlacedPiece>& pieces, btScalar mass, const std::optional<btVector3>& center);
+MassFrame mass_frame(const std::vector<PlacedPiece>& pieces, btScalar mass,
+                     const std::optional<btVector3>& center);
 
 }  // namespace pf

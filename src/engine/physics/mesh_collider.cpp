@@ -30,9 +30,11 @@ void MeshCollider::describe(Describer<MeshCollider>& d) {
 
 void MeshCollider::fields_applied() {
   check_common();
-  if (indices.empty() || indices.size() % 3 != 0) throw DataError("indices must hold three per triangle, at least one triangle");
+  if (indices.empty() || indices.size() % 3 != 0)
+    throw DataError("indices must hold three per triangle, at least one triangle");
   for (const Vec3& v : vertices)
-    if (!(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))) throw DataError("vertices must be finite");
+    if (!(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)))
+      throw DataError("vertices must be finite");
   for (size_t i = 0; i < indices.size(); ++i)
     if (indices[i] < 0 || static_cast<size_t>(indices[i]) >= vertices.size())
       throw DataError("index " + std::to_string(i) + " (" + std::to_string(indices[i]) + ") names no vertex");

@@ -5,7 +5,9 @@
 
 namespace pf {
 
-btTransform world_pose(const Object& object) { return to_bt(object.position(), object.rotation()); }
+btTransform world_pose(const Object& object) {
+  return to_bt(object.position(), object.rotation());
+}
 
 btVector3 world_scale(const Object& object) {
   btVector3 s(1, 1, 1);

@@ -5,7 +5,9 @@
 
 namespace pf {
 
-Object& PhysicsEntry::event_object() const { return kind == EntryKind::Body ? body->object() : collider->object(); }
+Object& PhysicsEntry::event_object() const {
+  return kind == EntryKind::Body ? body->object() : collider->object();
+}
 
 int32_t PhysicsEntry::collider_of_child(int child) const {
   if (kind != EntryKind::Body) return collider ? collider->slot() : -1;

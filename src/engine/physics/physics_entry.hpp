@@ -20,18 +20,18 @@ enum class EntryKind : uint8_t { Body, Static, Trigger };
 
 struct PhysicsEntry {
   EntryKind kind = EntryKind::Static;
-  RigidBody* body = nullptr;       // Body: the component
-  Collider* collider = nullptr;    // Static and Trigger: the one collider
-  int32_t follows = -1;            // Trigger: the body entry it moves with, or -1
-  std::unique_ptr<btCollisionObject> object;  // a btRigidBody for a body; null until built
-  std::unique_ptr<btCompoundShape> compound;  // null when the entry is one shape on its own
+  RigidBody* body = nullptr;                              // Body: the component
+  Collider* collider = nullptr;                           // Static and Trigger: the one collider
+  int32_t follows = -1;                                   // Trigger: the body entry it moves with, or -1
+  std::unique_ptr<btCollisionObject> object;              // a btRigidBody for a body; null until built
+  std::unique_ptr<btCompoundShape> compound;              // null when the entry is one shape on its own
   std::vector<std::unique_ptr<btCollisionShape>> shapes;  // the compound's children, or the one shape
   std::vector<int32_t> child_collider;  // collider slot of each shape (-1: its collider was removed)
   std::vector<int32_t> members;         // Body: the collider slots of its compound
-  btTransform offset = btTransform::getIdentity();      // body frame in its object's frame
+  btTransform offset = btTransform::getIdentity();  // body frame in its object's frame
   btTransform inverse_offset = btTransform::getIdentity();
-  uint64_t stamp = 0;        // outside transform changes of the object and its parents when placed
-  btVector3 scale{1, 1, 1};  // the object's world scale when built
+  uint64_t stamp = 0;               // outside transform changes of the object and its parents when placed
+  btVector3 scale{1, 1, 1};         // the object's world scale when built
   btVector3 pre_velocity{0, 0, 0};  // Body: linear velocity before the step under way
   bool awake_before = false;        // Body: awake before the step under way
   int depth = 0;                    // Body: depth of its object in the hierarchy
@@ -44,11 +44,11 @@ struct PhysicsEntry {
 };
 
 struct ColliderRecord {
-  Collider* collider = nullptr;   // null when the slot is free
-  ComponentRef<Collider> ref;     // the same collider as a weak handle, for events
-  int32_t entry = -1;             // its own entry (static, trigger) or its body's entry, -1 if unplaced
-  uint64_t stamp = 0;             // outside transform changes between it and its body (or the root)
-  bool pending = false;           // waiting for placement at the next flush
+  Collider* collider = nullptr;  // null when the slot is free
+  ComponentRef<Collider> ref;    // the same collider as a weak handle, for events
+  int32_t entry = -1;            // its own entry (static, trigger) or its body's entry, -1 if unplaced
+  uint64_t stamp = 0;            // outside transform changes between it and its body (or the root)
+  bool pending = false;          // waiting for placement at the next flush
 };
 
 }  // namespace pf

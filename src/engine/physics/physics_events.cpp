@@ -5,7 +5,9 @@
 namespace pf {
 
 // An object that may still hear about physics: alive, active and not about to be destroyed.
-static bool listening(const Object* o) { return o && o->active_in_hierarchy() && !o->destroy_pending(); }
+static bool listening(const Object* o) {
+  return o && o->active_in_hierarchy() && !o->destroy_pending();
+}
 
 // Calls a moment on each created component of an object, stopping if the object stops listening
 // (a receiver deactivated it). The component list itself only changes at the end of the frame.

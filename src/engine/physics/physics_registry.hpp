@@ -15,6 +15,7 @@ class PhysicsRegistry {
  public:
   // A new entry of a kind; its slot.
   int32_t add_entry(EntryKind kind);
+  // Frees an entry (and the Bullet object it owns, which must be out of the world).
   void free_entry(int32_t slot);
   // The entry in a slot, or null when the slot is free.
   PhysicsEntry* entry(int32_t slot) const;
@@ -23,10 +24,12 @@ class PhysicsRegistry {
 
   // A new collider record for a collider; its slot.
   int32_t add_collider(Collider& collider);
+  // Frees a collider record.
   void free_collider(int32_t slot);
   // The record in a slot (its collider is null when the slot is free).
   ColliderRecord& record(int32_t slot) { return records_[static_cast<size_t>(slot)]; }
   const ColliderRecord& record(int32_t slot) const { return records_[static_cast<size_t>(slot)]; }
+  // Records in use or freed.
   int32_t collider_capacity() const { return static_cast<int32_t>(records_.size()); }
 
  private:

@@ -25,7 +25,8 @@ PhysicsSettings PhysicsSettings::from_scene(const nlohmann::json& settings) {
   s.max_steps_per_frame = steps;
   if (!(std::isfinite(s.gravity.x) && std::isfinite(s.gravity.y) && std::isfinite(s.gravity.z)))
     throw DataError("setting \"gravity\": must be finite");
-  if (!(s.rate >= 10 && s.rate <= 1000)) throw DataError("setting \"physics_rate\": must be between 10 and 1000");
+  if (!(s.rate >= 10 && s.rate <= 1000))
+    throw DataError("setting \"physics_rate\": must be between 10 and 1000");
   if (s.max_steps_per_frame < 1 || s.max_steps_per_frame > 64)
     throw DataError("setting \"max_steps_per_frame\": must be between 1 and 64");
   return s;

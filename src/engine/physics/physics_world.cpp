@@ -34,10 +34,18 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::add_collider(Collider& c) { parts_->placement.add_collider(c); }
-void PhysicsWorld::remove_collider(Collider& c) { parts_->placement.remove_collider(c); }
-void PhysicsWorld::add_body(RigidBody& b) { parts_->placement.add_body(b); }
-void PhysicsWorld::remove_body(RigidBody& b) { parts_->placement.remove_body(b); }
+void PhysicsWorld::add_collider(Collider& c) {
+  parts_->placement.add_collider(c);
+}
+void PhysicsWorld::remove_collider(Collider& c) {
+  parts_->placement.remove_collider(c);
+}
+void PhysicsWorld::add_body(RigidBody& b) {
+  parts_->placement.add_body(b);
+}
+void PhysicsWorld::remove_body(RigidBody& b) {
+  parts_->placement.remove_body(b);
+}
 
 btRigidBody* PhysicsWorld::prepare_body(const RigidBody& b) {
   if (b.slot() < 0) return nullptr;
@@ -75,6 +83,7 @@ void PhysicsWorld::step() {
   for (int32_t slot : p.placement.bodies()) {
     PhysicsEntry& e = *p.registry.entry(slot);
     const auto* body = btRigidBody::upcast(e.object.get());
+    if (!body) continue;
     e.awake_before = body->isActive();
     e.pre_velocity = e.awake_before ? body->getLinearVelocity() : btVector3(0, 0, 0);
   }
@@ -84,7 +93,7 @@ void PhysicsWorld::step() {
   for (int32_t slot : p.placement.bodies()) {
     PhysicsEntry& e = *p.registry.entry(slot);
     const auto* body = btRigidBody::upcast(e.object.get());
-    if (e.body->is_kinematic || !(e.awake_before || body->isActive())) continue;
+    if (!body || e.body->is_kinematic || !(e.awake_before || body->isActive())) continue;
     const btTransform t = body->getWorldTransform() * e.inverse_offset;
     e.body->object().set_transform_from_body(to_vec3(t.getOrigin()), to_quat(t.getRotation()));
     moved = true;

@@ -26,6 +26,7 @@ class Scene;
 
 class PhysicsWorld : public System {
  public:
+  // An empty world with a scene's physics settings.
   explicit PhysicsWorld(const PhysicsSettings& settings = {});
   ~PhysicsWorld() override;
 
@@ -35,18 +36,20 @@ class PhysicsWorld : public System {
   void advance(float scaled_dt);
 
   // The first collider along a ray (trigger volumes included) within max_distance metres.
-  std::optional<RaycastHit> raycast(const Ray& ray, float max_distance = std::numeric_limits<float>::infinity());
+  std::optional<RaycastHit> raycast(const Ray& ray,
+                                    float max_distance = std::numeric_limits<float>::infinity());
   // The same along the main camera's ray through a screen point (pixels from the top-left), of any
   // length; nothing when the scene has no camera.
   std::optional<RaycastHit> raycast_from_screen(const Scene& scene, Vec2 pixel);
 
+  // Gravity, step rate and step cap, as the scene gave them.
   const PhysicsSettings& settings() const { return settings_; }
   // Seconds of one fixed step.
   float fixed_step() const { return 1.0f / settings_.rate; }
   // Fixed steps run since the world was made.
   uint64_t steps() const { return steps_; }
 
-  // For the physics components: joining and leaving the world.
+  // For the physics components: joining (placed at the next flush) and leaving (at once).
   void add_collider(Collider& collider);
   void remove_collider(Collider& collider);
   void add_body(RigidBody& body);

@@ -34,8 +34,8 @@ class ClosestCollider : public btCollisionWorld::ClosestRayResultCallback {
   const PhysicsRegistry& registry_;
 };
 
-std::optional<RaycastHit> cast_ray(const btCollisionWorld& world, const PhysicsRegistry& registry, const Ray& ray,
-                                   float max_distance) {
+std::optional<RaycastHit> cast_ray(const btCollisionWorld& world, const PhysicsRegistry& registry,
+                                   const Ray& ray, float max_distance) {
   const btVector3 from = to_bt(ray.origin);
   const btVector3 dir = to_bt(glm::normalize(ray.direction));
   // An endless ray ends just past everything in the world, which keeps the hit fraction precise.

@@ -13,7 +13,7 @@ namespace pf {
 class PhysicsRegistry;
 
 // The first collider hit within max_distance metres (any length when infinite), or nothing.
-std::optional<RaycastHit> cast_ray(const btCollisionWorld& world, const PhysicsRegistry& registry, const Ray& ray,
-                                   float max_distance);
+std::optional<RaycastHit> cast_ray(const btCollisionWorld& world, const PhysicsRegistry& registry,
+                                   const Ray& ray, float max_distance);
 
 }  // namespace pf

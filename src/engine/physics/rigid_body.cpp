@@ -27,16 +27,21 @@ void RigidBody::describe(Describer<RigidBody>& d) {
 
 void RigidBody::fields_applied() {
   if (!is_kinematic && !(std::isfinite(mass) && mass > 0)) throw DataError("mass must be greater than 0");
-  if (!(linear_damping >= 0 && linear_damping <= 1)) throw DataError("linear_damping must be between 0 and 1");
-  if (!(angular_damping >= 0 && angular_damping <= 1)) throw DataError("angular_damping must be between 0 and 1");
+  if (!(linear_damping >= 0 && linear_damping <= 1))
+    throw DataError("linear_damping must be between 0 and 1");
+  if (!(angular_damping >= 0 && angular_damping <= 1))
+    throw DataError("angular_damping must be between 0 and 1");
   if (!(sleep_linear >= 0 && std::isfinite(sleep_linear))) throw DataError("sleep_linear must be 0 or more");
-  if (!(sleep_angular >= 0 && std::isfinite(sleep_angular))) throw DataError("sleep_angular must be 0 or more");
+  if (!(sleep_angular >= 0 && std::isfinite(sleep_angular)))
+    throw DataError("sleep_angular must be 0 or more");
   if (center_of_mass && !(std::isfinite(center_of_mass->x) && std::isfinite(center_of_mass->y) &&
                           std::isfinite(center_of_mass->z)))
     throw DataError("center_of_mass must be finite");
 }
 
-static PhysicsWorld* world_of(const Component& c) { return c.scene().systems().find<PhysicsWorld>(); }
+static PhysicsWorld* world_of(const Component& c) {
+  return c.scene().systems().find<PhysicsWorld>();
+}
 
 void RigidBody::on_enable() {
   if (PhysicsWorld* w = world_of(*this)) w->add_body(*this);
@@ -46,7 +51,9 @@ void RigidBody::on_disable() {
   if (PhysicsWorld* w = world_of(*this)) w->remove_body(*this);
 }
 
-void RigidBody::on_destroy() { on_disable(); }
+void RigidBody::on_destroy() {
+  on_disable();
+}
 
 btRigidBody* RigidBody::live() const {
   PhysicsWorld* w = world_of(*this);
@@ -74,7 +81,9 @@ void RigidBody::add_force(const Vec3& force, ForceMode mode) {
   b->activate(true);
 }
 
-void RigidBody::add_relative_force(const Vec3& force, ForceMode mode) { add_force(object().rotation() * force, mode); }
+void RigidBody::add_relative_force(const Vec3& force, ForceMode mode) {
+  add_force(object().rotation() * force, mode);
+}
 
 Vec3 RigidBody::velocity() const {
   btRigidBody* b = live();
@@ -119,4 +128,3 @@ bool RigidBody::is_sleeping() const {
 }
 
 }  // namespace pf
-

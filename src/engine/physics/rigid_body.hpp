@@ -17,6 +17,7 @@ class PhysicsWorld;
 
 class RigidBody : public Component {
  public:
+  // Scene fields below, and the operations "sleep" and "wake_up" for messages.
   static void describe(Describer<RigidBody>& d);
 
   float mass = 1.0f;                   // kilograms, > 0 (ignored by a kinematic body)
@@ -25,13 +26,18 @@ class RigidBody : public Component {
   float angular_damping = 0.05f;       // fraction of angular velocity lost per second, 0..1
   bool is_kinematic = false;           // moved only by setting its object's transform; pushes others
   bool use_gravity = true;             // the scene's gravity acts on it
-  bool continuous = false;             // continuous collision detection, for fast bodies (the ball)
+  bool continuous = false;             // continuous collision detection for a fast body of one convex
+                                       // piece, such as the ball (Bullet cannot sweep a compound)
   float sleep_linear = 0.15f;          // below this speed (m/s) for 2 s, with the angular one, it sleeps
   float sleep_angular = 0.2f;          // below this turn rate (rad/s) for 2 s, with the linear one, it sleeps
 
+  // Rejects a mass, damping or threshold out of range (throws DataError).
   void fields_applied();
+  // Joins the scene's physics world; it gathers its colliders at the world's next flush.
   void on_enable() override;
+  // Leaves the physics world at once; its colliders left behind become static.
   void on_disable() override;
+  // The same as on_disable (idempotent).
   void on_destroy() override;
 
   // Adds a force in world axes (see ForceMode for how it acts). No effect on a kinematic body.
@@ -40,9 +46,11 @@ class RigidBody : public Component {
   void add_relative_force(const Vec3& force, ForceMode mode = ForceMode::Force);
   // Linear velocity of the centre of mass, world axes, m/s.
   Vec3 velocity() const;
+  // Sets it at once (and wakes the body); no effect on a kinematic body.
   void set_velocity(const Vec3& v);
   // Angular velocity, world axes, rad/s.
   Vec3 angular_velocity() const;
+  // Sets it at once (and wakes the body); no effect on a kinematic body.
   void set_angular_velocity(const Vec3& w);
   // Stops the body (both velocities zero) and puts it to sleep until something wakes it.
   void sleep();

@@ -6,7 +6,8 @@
 
 namespace pf {
 
-ShapePiece primitive_piece(std::unique_ptr<btCollisionShape> shape, const btTransform& local, btScalar volume) {
+ShapePiece primitive_piece(std::unique_ptr<btCollisionShape> shape, const btTransform& local,
+                           btScalar volume) {
   ShapePiece p;
   btVector3 inertia(0, 0, 0);
   shape->calculateLocalInertia(1, inertia);

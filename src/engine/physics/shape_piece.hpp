@@ -16,17 +16,18 @@ class btConvexInternalShape;
 namespace pf {
 
 struct ShapePiece {
-  std::unique_ptr<btCollisionShape> shape;          // already scaled
+  std::unique_ptr<btCollisionShape> shape;         // already scaled
   btTransform local = btTransform::getIdentity();  // in the collider object's frame, metres
-  btScalar volume = 0;                              // cubic metres (0 for a static-only mesh)
-  btVector3 centroid{0, 0, 0};                      // in the piece's own frame
+  btScalar volume = 0;                             // cubic metres (0 for a static-only mesh)
+  btVector3 centroid{0, 0, 0};                     // in the piece's own frame
   // Inertia per unit mass about the centroid, in the piece's own frame (square metres).
   btMatrix3x3 unit_inertia = btMatrix3x3::getIdentity();
   bool dynamic_ok = true;  // false for a triangle mesh, which only static or kinematic bodies may use
 };
 
 // A piece of a primitive Bullet shape centred on its own origin, with its inertia from Bullet.
-ShapePiece primitive_piece(std::unique_ptr<btCollisionShape> shape, const btTransform& local, btScalar volume);
+ShapePiece primitive_piece(std::unique_ptr<btCollisionShape> shape, const btTransform& local,
+                           btScalar volume);
 
 // Shrinks Bullet's default collision margin on a box or cylinder whose smallest half extent is
 // small, so thin walls keep their thickness (those shapes keep their outer size when it changes).

@@ -84,7 +84,8 @@ TEST(ScriptParseTest, RefusesABadLineNamingIt) {
       {"set int sound 3000000000", 1, "32-bit"},
       {"set flag sound 1", 1, "set int KEY VALUE"},
       {"dump", 1, "dump FILE"},
-      {"screenshot a b", 1, "screenshot FILE"},
+      {"screenshot a b", 1, "size factor is a whole number"},
+      {"screenshot a 2 3", 1, "screenshot FILE [FACTOR]"},
       {"quit now", 1, "expected: quit"},
   };
   for (const auto& c : table) {

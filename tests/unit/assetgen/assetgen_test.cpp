@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,6 +100,16 @@ const std::vector<std::string> kSounds{"pin_fall",   "strike",       "spare",   
                                        "stage_lost", "basket_score", "combo"};
 const std::vector<std::string> kMusic{"music_menu", "music_timed"};
 
+// The whole file as bytes; empty when it cannot be read.
+std::string read_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
 // A 16-bit PCM WAV file as read from disk; `error` says what is wrong with it, if anything.
 struct Wav {
   int channels = 0;
@@ -118,8 +127,7 @@ std::uint32_t le(const std::string& b, std::size_t at, int bytes) {
 
 Wav read_wav(const fs::path& file) {
   Wav wav;
-  std::ifstream in(file, std::ios::binary);
-  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string b = read_file(file);
   if (b.size() < 44 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 8, "WAVEfmt ") != 0) {
     wav.error = "not a RIFF/WAVE file";
     return wav;
@@ -219,8 +227,7 @@ TEST(GeneratedMusic, LoopsSeamlesslyWithoutClipping) {
 }
 
 TEST(GeneratedAssets, ReadmeNamesEveryAsset) {
-  std::ifstream in(fs::path(PINFALL_SOURCE_DIR) / "assetgen" / "README.md");
-  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string readme = read_file(fs::path(PINFALL_SOURCE_DIR) / "assetgen" / "README.md");
   ASSERT_FALSE(readme.empty());
   std::vector<std::string> names(kSounds);
   names.insert(names.end(), kMusic.begin(), kMusic.end());
@@ -252,9 +259,7 @@ std::pair<int, std::string> run_generator(const std::vector<std::string>& args, 
   if (spawned != 0) return {-1, "spawn failed"};
   int status = 0;
   waitpid(pid, &status, 0);
-  std::ifstream in(log);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-          std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(log)};
 }
 
 TEST(Generator, FailsWithAClearMessage) {

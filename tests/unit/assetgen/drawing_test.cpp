@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,16 @@ namespace {
 
 using namespace pinfall::assetgen;
 namespace fs = std::filesystem;
+
+// The whole file as bytes; empty when it cannot be read.
+std::string read_file(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
 
 struct ShapeCase {
   const char* name;
@@ -114,8 +123,7 @@ TEST(PngWriter, ReportsAnUnwritableFile) {
 TEST(WavWriter, WritesLittleEndianPcmAndClampsOverloads) {
   const fs::path file = fs::temp_directory_path() / "pinfall_wav_test.wav";
   write_wav(file, Audio{2, 22050, {0.0f, 0.5f, -0.5f, 1.5f, -2.0f, 1.0f}});
-  std::ifstream in(file, std::ios::binary);
-  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string b = read_file(file);
   fs::remove(file);
   ASSERT_EQ(b.size(), 44u + 12u);
   auto u16 = [&](std::size_t at) {

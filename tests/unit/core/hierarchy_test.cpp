@@ -1,6 +1,7 @@
 // Objects found by name and by path, and which of them are active in the hierarchy.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "harness.hpp"
@@ -86,6 +87,51 @@ TEST_F(HierarchyTest, ReparentingKeepsTheWorldTransformAndChangesThePath) {
   EXPECT_NEAR(glm::distance(player->position(), Vec3(1, 2, 3)), 0.0f, 1e-5f);
   EXPECT_EQ(path_of(h.scene().find("lane/player").get()), "lane/player");
   EXPECT_EQ(menu->find_child("player"), nullptr);
+}
+
+TEST_F(HierarchyTest, AnObjectDestroyedThisFrameIsFoundOnlyWhenNoOtherOfThatNameLivesOn) {
+  Object* first = h.scene().find_any("menu/panel/button");
+  h.scene().destroy(*first);
+  EXPECT_EQ(path_of(h.scene().find("button").get()), "lane/button");
+  EXPECT_EQ(path_of(h.scene().find_any("button")), "lane/button");
+  EXPECT_EQ(path_of(h.scene().find("panel/button").get()), "menu/panel/button");
+  EXPECT_EQ(path_of(h.scene().find_any("panel/button")), "menu/panel/button");
+}
+
+// The world transform of a child, composed by hand from every local transform above it.
+static Vec3 composed_position(const Object& o) {
+  Mat4 m(1.0f);
+  for (const Object* p = &o; p; p = p->parent())
+    m = glm::translate(Mat4(1.0f), p->local_position()) * glm::mat4_cast(p->local_rotation()) *
+        glm::scale(Mat4(1.0f), p->local_scale()) * m;
+  return Vec3(m * Vec4(0, 0, 0, 1));
+}
+
+TEST_F(HierarchyTest, AChildsWorldPositionFollowsEveryChangeAboveIt) {
+  Object* button = h.scene().find_any("menu/panel/button");
+  Object* panel = button->parent();
+  Object* lane = h.scene().find_any("lane");
+  button->set_local_position(Vec3(1, 0, 0));
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"root moved", [&] { menu->set_position(Vec3(5, 0, 0)); }},
+      {"root turned", [&] { menu->set_euler_angles(Vec3(0, 90, 0)); }},
+      {"root scaled", [&] { menu->set_local_scale(Vec3(2, 2, 2)); }},
+      {"parent moved locally", [&] { panel->set_local_position(Vec3(0, 3, 0)); }},
+      {"parent turned", [&] { panel->set_local_rotation(quat_from_euler_degrees(Vec3(0, 0, 45))); }},
+      {"parent placed by a body", [&] { panel->set_transform_from_body(Vec3(-2, 1, 4), Quat(1, 0, 0, 0)); }},
+      {"parent moved under another root", [&] { panel->set_parent(lane); }},
+      {"new root moved", [&] { lane->set_local_position(Vec3(0, 0, 7)); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    (void)button->position();  // read before the change, as a frame would
+    c.make();
+    EXPECT_NEAR(glm::distance(button->position(), composed_position(*button)), 0.0f, 1e-4f);
+  }
 }
 
 TEST(ActiveInHierarchy, NeedsTheObjectAndEveryParentActive) {

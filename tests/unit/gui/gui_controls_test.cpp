@@ -3,6 +3,7 @@
 
 #include "engine/app/state_dump.hpp"
 #include "engine/gui/gui.hpp"
+#include "engine/gui/screen_image.hpp"
 #include "gui_harness.hpp"
 #include "test_components.hpp"
 
@@ -21,7 +22,8 @@ class ButtonClick : public ::testing::TestWithParam<ClickCase> {};
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonClick,
                          ::testing::Values(ClickCase{"PressedAndReleasedOver", {200, 140}, {200, 140}, 1},
                                            ClickCase{"ReleasedElsewhere", {200, 140}, {600, 600}, 0},
-                                           ClickCase{"PressedElsewhereReleasedOver", {600, 600}, {200, 140}, 0},
+                                           ClickCase{
+                                               "PressedElsewhereReleasedOver", {600, 600}, {200, 140}, 0},
                                            ClickCase{"TopLeftCornerIsInside", {100, 100}, {100, 100}, 1},
                                            ClickCase{"RightEdgeIsOutside", {300, 140}, {300, 140}, 0},
                                            ClickCase{"BottomEdgeIsOutside", {200, 180}, {200, 180}, 0}),
@@ -42,7 +44,8 @@ TEST(Button, PressesAreInTheStateDump) {
   const auto d = make_state_dump(h.engine(), nullptr);
   ASSERT_EQ(d["gui"]["buttons"].size(), 1u);
   EXPECT_EQ(d["gui"]["buttons"][0]["text"], "Play");
-  EXPECT_TRUE(make_state_dump(h.engine(), nullptr)["gui"]["buttons"].empty()) << "only presses since the last dump";
+  EXPECT_TRUE(make_state_dump(h.engine(), nullptr)["gui"]["buttons"].empty())
+      << "only presses since the last dump";
 }
 
 TEST(Button, TakesThePointerFromTheScreenImageUnderIt) {
@@ -61,6 +64,17 @@ TEST(Button, TakesThePointerFromTheScreenImageUnderIt) {
   EXPECT_EQ(h.object("Backdrop").get_component<PointerLog>()->seen, "enter down up ");
 }
 
+TEST(Button, ANewSceneIsNotBlockedByTheOldScenesButtons) {
+  GuiHarness h("button");
+  h.frames(2);
+  ASSERT_TRUE(h.engine().load_scene_now({PINFALL_SOURCE_DIR "/tests/fixtures/gui/scenes/empty.json"}));
+  h.add<ScreenImage>("Under", "ScreenImage", Vec3(200.0f / 720, 1 - 140.0f / 1280, 0));
+  bool blocked = false;
+  const ObjectRef under = h.gui().pick(h.scene(), {200, 140}, blocked);
+  EXPECT_FALSE(blocked);
+  EXPECT_TRUE(under);
+}
+
 struct TypingCase {
   const char* name;
   std::vector<std::string> typed;  // one frame each
@@ -71,14 +85,15 @@ class FieldTyping : public ::testing::TestWithParam<TypingCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FieldTyping,
-    ::testing::Values(TypingCase{"EleventhCharacterRefused", {"abcdefghij", "k"}, "abcdefghij"},
-                      TypingCase{"OverflowInOneFrameCut", {"abcdefghijklm"}, "abcdefghij"},
-                      TypingCase{"MultiByteCharacterFitsAsOne", {"abcdefghi", "\xC3\xA9"}, "abcdefghi\xC3\xA9"},
-                      TypingCase{"MultiByteCharacterBeyondRefusedWhole", {"abcdefghij", "\xC3\xA9"}, "abcdefghij"},
-                      TypingCase{"SecondOfTwoMultiByteRefusedWhole",
-                                 {"abcdefgh", "\xC3\xA9\xE2\x82\xAC\xC3\xBC"},
-                                 "abcdefgh\xC3\xA9\xE2\x82\xAC"},
-                      TypingCase{"ControlCharactersDropped", {"a\nb\tc"}, "abc"}),
+    ::testing::Values(
+        TypingCase{"EleventhCharacterRefused", {"abcdefghij", "k"}, "abcdefghij"},
+        TypingCase{"OverflowInOneFrameCut", {"abcdefghijklm"}, "abcdefghij"},
+        TypingCase{"MultiByteCharacterFitsAsOne", {"abcdefghi", "\xC3\xA9"}, "abcdefghi\xC3\xA9"},
+        TypingCase{"MultiByteCharacterBeyondRefusedWhole", {"abcdefghij", "\xC3\xA9"}, "abcdefghij"},
+        TypingCase{"SecondOfTwoMultiByteRefusedWhole",
+                   {"abcdefgh", "\xC3\xA9\xE2\x82\xAC\xC3\xBC"},
+                   "abcdefgh\xC3\xA9\xE2\x82\xAC"},
+        TypingCase{"ControlCharactersDropped", {"a\nb\tc"}, "abc"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_P(FieldTyping, KeepsToTheLimitOfTenCharacters) {

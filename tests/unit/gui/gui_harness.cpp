@@ -14,7 +14,8 @@ namespace pf::gui::test {
 
 namespace fs = std::filesystem;
 
-static void write_picture(const fs::path& file, int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+static void write_picture(const fs::path& file, int w, int h, unsigned char r, unsigned char g,
+                          unsigned char b) {
   std::vector<unsigned char> px(static_cast<size_t>(w * h * 4));
   for (size_t i = 0; i < px.size(); i += 4) {
     px[i] = r;
@@ -25,8 +26,7 @@ static void write_picture(const fs::path& file, int w, int h, unsigned char r, u
   ASSERT_TRUE(stbi_write_png(file.string().c_str(), w, h, 4, px.data(), w * 4));
 }
 
-
-GuiHarness::GuiHarness(const std::string& scene, int width, int height) {
+GuiHarness::GuiHarness(const std::string& scene, int width, int height, bool has_gl, bool gles) {
   const fs::path root = assets_.path();
   fs::create_directories(root / "textures");
   write_picture(root / "textures" / "red.png", 16, 16, 255, 0, 0);
@@ -47,12 +47,14 @@ GuiHarness::GuiHarness(const std::string& scene, int width, int height) {
   engine_->set_frame_input(input_);
   auto& catalog = engine_->systems().add(std::make_unique<AssetCatalog>(std::vector<fs::path>{root}));
   engine_->systems().add<SceneSource>(std::make_unique<SceneLoader>(catalog));
-  gui_ = &engine_->add_module(std::make_unique<GuiModule>(false, false));
+  gui_ = &engine_->add_module(std::make_unique<GuiModule>(has_gl, gles));
   const std::string file = (root / "scenes" / ((scene.empty() ? "empty" : scene) + ".json")).string();
   if (!engine_->load_scene_now({file})) ADD_FAILURE() << "cannot load " << file;
 }
 
-GuiHarness::~GuiHarness() { engine_.reset(); }
+GuiHarness::~GuiHarness() {
+  engine_.reset();
+}
 
 Object& GuiHarness::object(const std::string& name) {
   Object* o = scene().find_any(name);

@@ -18,7 +18,9 @@ inline constexpr const char* kPictures[] = {"red", "blue", "wide"};
 class GuiHarness {
  public:
   // Loads a scene of tests/fixtures/gui/scenes by name ("" gives an empty scene); 720x1280 screen.
-  explicit GuiHarness(const std::string& scene, int width = 720, int height = 1280);
+  // `has_gl`, `gles`: the GUI draws with the current GL context (a window test).
+  explicit GuiHarness(const std::string& scene, int width = 720, int height = 1280, bool has_gl = false,
+                      bool gles = false);
   ~GuiHarness();
 
   Engine& engine() { return *engine_; }

@@ -1,10 +1,11 @@
 // Screen images and labels: placement, hit tests, picking, pointer moments, the dump, drawing.
+#include "engine/gui/screen_image.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/app/state_dump.hpp"
-#include "engine/gui/screen_image.hpp"
 #include "engine/gui/screen_label.hpp"
 #include "gui_harness.hpp"
 #include "store/log_capture.hpp"
@@ -15,7 +16,7 @@ namespace {
 
 struct HitCase {
   const char* name;
-  Vec2 screen;        // pixels
+  Vec2 screen;         // pixels
   Vec2 pivot, offset;  // of the image (100 x 100 reference pixels at the middle of the screen)
   Vec2 point;
   bool hit;
@@ -26,21 +27,22 @@ class ImageHit : public ::testing::TestWithParam<HitCase> {};
 // On 720 x 1280 the image spans x 310..410 and y 590..690; right and bottom edges are outside.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImageHit,
-    ::testing::Values(HitCase{"TopLeftCorner", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {310, 590}, true},
-                      HitCase{"JustInsideBottomRight", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {409.9f, 689.9f}, true},
-                      HitCase{"RightEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {410, 640}, false},
-                      HitCase{"BottomEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {360, 690}, false},
-                      HitCase{"LeftOfLeftEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {309.9f, 640}, false},
-                      HitCase{"AboveTopEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {360, 589.9f}, false},
-                      // Half the reference height: the image is 50 x 50 at (155..205, 295..345).
-                      HitCase{"ScaledCorner", {360, 640}, {0.5f, 0.5f}, {0, 0}, {155, 295}, true},
-                      HitCase{"ScaledBeyondItsSize", {360, 640}, {0.5f, 0.5f}, {0, 0}, {206, 320}, false},
-                      // Pivot at the lower left: the image rises up and right from the middle.
-                      HitCase{"PivotLowerLeftAbove", {720, 1280}, {0, 0}, {0, 0}, {361, 639}, true},
-                      HitCase{"PivotLowerLeftBelow", {720, 1280}, {0, 0}, {0, 0}, {361, 641}, false},
-                      // An offset of 100 up moves it to y 490..590.
-                      HitCase{"OffsetUp", {720, 1280}, {0.5f, 0.5f}, {0, 100}, {360, 495}, true},
-                      HitCase{"OffsetUpLeavesOldPlace", {720, 1280}, {0.5f, 0.5f}, {0, 100}, {360, 650}, false}),
+    ::testing::Values(
+        HitCase{"TopLeftCorner", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {310, 590}, true},
+        HitCase{"JustInsideBottomRight", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {409.9f, 689.9f}, true},
+        HitCase{"RightEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {410, 640}, false},
+        HitCase{"BottomEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {360, 690}, false},
+        HitCase{"LeftOfLeftEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {309.9f, 640}, false},
+        HitCase{"AboveTopEdge", {720, 1280}, {0.5f, 0.5f}, {0, 0}, {360, 589.9f}, false},
+        // Half the reference height: the image is 50 x 50 at (155..205, 295..345).
+        HitCase{"ScaledCorner", {360, 640}, {0.5f, 0.5f}, {0, 0}, {155, 295}, true},
+        HitCase{"ScaledBeyondItsSize", {360, 640}, {0.5f, 0.5f}, {0, 0}, {206, 320}, false},
+        // Pivot at the lower left: the image rises up and right from the middle.
+        HitCase{"PivotLowerLeftAbove", {720, 1280}, {0, 0}, {0, 0}, {361, 639}, true},
+        HitCase{"PivotLowerLeftBelow", {720, 1280}, {0, 0}, {0, 0}, {361, 641}, false},
+        // An offset of 100 up moves it to y 490..590.
+        HitCase{"OffsetUp", {720, 1280}, {0.5f, 0.5f}, {0, 100}, {360, 495}, true},
+        HitCase{"OffsetUpLeavesOldPlace", {720, 1280}, {0.5f, 0.5f}, {0, 100}, {360, 650}, false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_P(ImageHit, TestsTheRectangleOnTheScreen) {
@@ -157,9 +159,10 @@ TEST(ImageDrawing, AMissingTextureDrawsNothingAndIsReportedOnce) {
   const auto ids = h.gui().drawn_texture_ids();
   EXPECT_EQ(std::count(ids.begin(), ids.end(), uintptr_t{0}), 0);
   const auto errors = log.lines(spdlog::level::err);
-  EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
-                          [](const std::string& l) { return l.find("no_such_picture") != std::string::npos; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(errors.begin(), errors.end(),
+                    [](const std::string& l) { return l.find("no_such_picture") != std::string::npos; }),
+      1);
 }
 
 TEST(ImageFields, ANegativeSizeIsRejected) {

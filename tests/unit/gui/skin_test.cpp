@@ -14,7 +14,8 @@ namespace {
 using nlohmann::json;
 
 TEST(Skin, AStyleStartsFromTheBuiltInOneAndStatesFollowNormal) {
-  const Skin s = Skin::from_json(json::parse(R"({"styles": {"button": {"normal": {"texture": "red"}, "font_size": 40},
+  const Skin s =
+      Skin::from_json(json::parse(R"({"styles": {"button": {"normal": {"texture": "red"}, "font_size": 40},
                                                  "title": {"alignment": "LowerRight"}}})"));
   const Style* button = s.find("button");
   ASSERT_NE(button, nullptr);
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "style \"box\": \"hover\": unknown key \"colour\""},
                       BadSkin{"WrongType", R"({"styles": {"label": {"font_size": "big"}}})",
                               "style \"label\": \"font_size\": expected a number"},
-                      BadSkin{"BadAlignment", R"({"styles": {"label": {"alignment": "Middle"}}})", "unknown enumerator"},
+                      BadSkin{"BadAlignment", R"({"styles": {"label": {"alignment": "Middle"}}})",
+                              "unknown enumerator"},
                       BadSkin{"FontSizeOutOfRange", R"({"styles": {"label": {"font_size": 0}}})", "1..1000"},
                       BadSkin{"StylesNotAnObject", R"({"styles": [1]})", "\"styles\" must be an object"}),
     [](const auto& p) { return std::string(p.param.name); });

@@ -28,7 +28,9 @@ class PressCounter : public Component {
 class NameField : public Component {
  public:
   static void describe(Describer<NameField>& d) {
-    d.field("rect", &NameField::rect).field("max_length", &NameField::max_length).field("text", &NameField::text);
+    d.field("rect", &NameField::rect)
+        .field("max_length", &NameField::max_length)
+        .field("text", &NameField::text);
   }
   void on_gui() override {
     if (gui::text_field(Rect{rect.x, rect.y, rect.z, rect.w}, text, max_length)) ++changes;

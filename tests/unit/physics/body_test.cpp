@@ -16,9 +16,9 @@ struct ForceCase {
   const char* name;
   ForceMode mode;
   Vec3 force;
-  bool relative;     // given in the ball's own axes (the ball is turned 90 degrees about y)
-  float at_once;     // velocity x right after the call
-  float after;       // velocity x after one frame (two fixed steps) and after a second one
+  bool relative;  // given in the ball's own axes (the ball is turned 90 degrees about y)
+  float at_once;  // velocity x right after the call
+  float after;    // velocity x after one frame (two fixed steps) and after a second one
   friend void PrintTo(const ForceCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -88,10 +88,28 @@ TEST(OutsideMove, WaitsForTheNextFixedStep) {
   EXPECT_EQ(h.component<EventRecorder>("Volume").events, std::vector<std::string>{"enter Ball"});
 }
 
+TEST(OutsideMove, SceneryMovedOntoASleepingBodyWakesIt) {
+  // The block was nowhere near the ball; moved so it overlaps the ball's side, it pushes it away.
+  SceneFile file(R"({"objects": [
+    {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+    {"name": "Block", "position": [3, 0.1, 0], "components": [{"type": "BoxCollider", "size": [0.2, 0.2, 0.2]}]},
+    {"name": "Ball", "position": [0, 0.1, 0], "components": [
+      {"type": "SphereCollider", "radius": 0.1}, {"type": "RigidBody", "mass": 6.5}]}]})");
+  PhysicsHarness h;
+  ASSERT_TRUE(h.load(file.path())) << h.load_error();
+  h.frames(240);
+  ASSERT_TRUE(h.body("Ball").is_sleeping());
+  h.object("Block").set_position({0.15f, 0.1f, 0});
+  h.frames(60);
+  EXPECT_LT(h.object("Ball").position().x, -0.04f);
+}
+
 struct WallCase {
   bool continuous;
   bool stopped;
-  friend void PrintTo(const WallCase& c, std::ostream* os) { *os << (c.continuous ? "continuous" : "discrete"); }
+  friend void PrintTo(const WallCase& c, std::ostream* os) {
+    *os << (c.continuous ? "continuous" : "discrete");
+  }
 };
 
 class ThinWallTest : public ::testing::TestWithParam<WallCase> {};
@@ -109,7 +127,8 @@ TEST_P(ThinWallTest, AFastBallMeetsAThinWallOnlyWithContinuousDetection) {
   EXPECT_EQ(h.object("Ball").position().z < 2.0f, GetParam().stopped) << h.object("Ball").position().z;
 }
 
-INSTANTIATE_TEST_SUITE_P(Detection, ThinWallTest, ::testing::Values(WallCase{true, true}, WallCase{false, false}));
+INSTANTIATE_TEST_SUITE_P(Detection, ThinWallTest,
+                         ::testing::Values(WallCase{true, true}, WallCase{false, false}));
 
 TEST(CollisionBegan, ReachesBothObjectsOnceWithTheOtherTagAndTheVelocityBeforeImpact) {
   PhysicsHarness h;
@@ -149,6 +168,36 @@ TEST(Scale, CollidersTakeTheScaleOfTheirObjectAndItsParents) {
   h.frames(90);
   EXPECT_NEAR(h.object("Ball").position().y, 0.5f, 0.02f);
 }
+
+struct CentreCase {
+  const char* center_of_mass;  // as the scene file gives it
+  bool rights_itself;
+  friend void PrintTo(const CentreCase& c, std::ostream* os) { *os << c.center_of_mass; }
+};
+
+class CentreOfMassTest : public ::testing::TestWithParam<CentreCase> {};
+
+// A 1 m post set down tilted by 20 degrees: weighted at its foot it stands back up like a
+// tumbler; with the automatic centre (its middle) it topples.
+TEST_P(CentreOfMassTest, DecidesWhetherATiltedPostStandsUp) {
+  SceneFile file(std::string(R"({"objects": [
+    {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
+    {"name": "Post", "position": [0, 0.52, 0], "rotation": [0, 0, 20], "components": [
+      {"type": "CapsuleCollider", "radius": 0.1, "height": 1},
+      {"type": "RigidBody", "mass": 2, "center_of_mass": )") +
+                 GetParam().center_of_mass + "}]}]}");
+  PhysicsHarness h;
+  ASSERT_TRUE(h.load(file.path())) << h.load_error();
+  h.frames(240);
+  const float up = (h.object("Post").rotation() * Vec3(0, 1, 0)).y;
+  if (GetParam().rights_itself)
+    EXPECT_GT(up, 0.97f);
+  else
+    EXPECT_LT(up, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Given, CentreOfMassTest,
+                         ::testing::Values(CentreCase{"[0, -0.45, 0]", true}, CentreCase{"null", false}));
 
 TEST(Kinematic, FollowsItsObjectAndPushesDynamicBodies) {
   SceneFile file(R"({"settings": {"gravity": [0, 0, 0]}, "objects": [

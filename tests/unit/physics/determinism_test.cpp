@@ -48,7 +48,8 @@ std::string run_rack() {
 
 TEST(Determinism, TwoRunsInOneProcessAreBitwiseEqual) {
   const std::string first = run_rack();
-  EXPECT_NE(first.find("exit Cylinder_"), std::string::npos) << "the throw should knock a pin out:\n" << first;
+  EXPECT_NE(first.find("exit Cylinder_"), std::string::npos) << "the throw should knock a pin out:\n"
+                                                             << first;
   EXPECT_EQ(first, run_rack());
 }
 

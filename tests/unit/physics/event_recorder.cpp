@@ -13,7 +13,9 @@ void EventRecorder::on_trigger_enter(Component& collider) {
   if (deactivate_on_enter) object().set_active(false);
 }
 
-void EventRecorder::on_trigger_exit(Component& collider) { events.push_back("exit " + collider.object().name()); }
+void EventRecorder::on_trigger_exit(Component& collider) {
+  events.push_back("exit " + collider.object().name());
+}
 
 void EventRecorder::on_collision_enter(const Collision& collision) {
   events.push_back("collision " + (collision.other ? collision.other->name() : std::string("?")) + " " +

@@ -18,7 +18,8 @@ PhysicsHarness::PhysicsHarness() {
   register_physics_components(types_);
   types_.add<EventRecorder>("EventRecorder");
   engine_ = std::make_unique<Engine>(types_);
-  auto& assets = engine_->systems().add(std::make_unique<AssetCatalog>(std::vector<std::filesystem::path>{kFixtures}));
+  auto& assets =
+      engine_->systems().add(std::make_unique<AssetCatalog>(std::vector<std::filesystem::path>{kFixtures}));
   engine_->systems().add(std::unique_ptr<SceneSource>(std::make_unique<SceneLoader>(assets)));
   engine_->systems().add(std::unique_ptr<TemplateFactory>(std::make_unique<TemplateLoader>(assets)));
   input_ = &engine_->systems().add(std::make_unique<Input>());
@@ -30,11 +31,14 @@ PhysicsHarness::PhysicsHarness() {
 PhysicsHarness::~PhysicsHarness() = default;
 
 bool PhysicsHarness::load(const std::string& name_or_path) {
-  const std::string path = name_or_path.ends_with(".json") ? name_or_path : kFixtures + "/" + name_or_path + ".json";
+  const std::string path =
+      name_or_path.ends_with(".json") ? name_or_path : kFixtures + "/" + name_or_path + ".json";
   return engine_->load_scene_now({path});
 }
 
-std::string PhysicsHarness::load_error() const { return engine_->systems().get<SceneSource>().last_error(); }
+std::string PhysicsHarness::load_error() const {
+  return engine_->systems().get<SceneSource>().last_error();
+}
 
 void PhysicsHarness::frames(int n, float dt) {
   for (int i = 0; i < n; ++i) engine_->run_frame(dt);

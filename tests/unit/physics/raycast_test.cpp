@@ -74,7 +74,8 @@ TEST_F(RaycastTest, PointerEventsReachTheObjectUnderThePointer) {
   h.frames(1);
   h.input().feed_pointer_button(false, {5, 5});
   h.frames(1);
-  EXPECT_EQ(target.events, (std::vector<std::string>{"pointer_enter", "pointer_down", "pointer_exit", "pointer_up"}));
+  EXPECT_EQ(target.events,
+            (std::vector<std::string>{"pointer_enter", "pointer_down", "pointer_exit", "pointer_up"}));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace pf::test {
 namespace {
 
 std::string with_object(const std::string& components, const std::string& settings = "{}") {
-  return R"({"settings": )" + settings + R"(, "objects": [{"name": "Thing", "components": [)" + components + "]}]}";
+  return R"({"settings": )" + settings + R"(, "objects": [{"name": "Thing", "components": [)" + components +
+         "]}]}";
 }
 
 struct BadCase {
@@ -40,17 +41,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Rate", with_object("", R"({"physics_rate": 0})"), {"physics_rate"}},
         BadCase{"Mass", with_object(R"({"type": "RigidBody", "mass": 0})"), {"Thing", "RigidBody", "mass"}},
         BadCase{"Damping", with_object(R"({"type": "RigidBody", "linear_damping": 2})"), {"linear_damping"}},
-        BadCase{"BoxSize", with_object(R"({"type": "BoxCollider", "size": [1, 0, 1]})"), {"BoxCollider", "size"}},
-        BadCase{"Restitution", with_object(R"({"type": "SphereCollider", "restitution": 1.5})"), {"restitution"}},
+        BadCase{
+            "BoxSize", with_object(R"({"type": "BoxCollider", "size": [1, 0, 1]})"), {"BoxCollider", "size"}},
+        BadCase{
+            "Restitution", with_object(R"({"type": "SphereCollider", "restitution": 1.5})"), {"restitution"}},
         BadCase{"Axis", with_object(R"({"type": "CapsuleCollider", "axis": "W"})"), {"axis", "X, Y, Z"}},
         BadCase{"Profile", with_object(R"({"type": "LatheCollider", "profile": [[0.1, 0]]})"), {"profile"}},
-        BadCase{"ProfileDown", with_object(R"({"type": "LatheCollider", "profile": [[0.1, 1], [0.1, 0]]})"),
+        BadCase{"ProfileDown",
+                with_object(R"({"type": "LatheCollider", "profile": [[0.1, 1], [0.1, 0]]})"),
                 {"profile point 1"}},
-        BadCase{"HullBoth", with_object(R"({"type": "ConvexHullCollider", "points": [[0,0,0],[1,0,0],[0,1,0],[0,0,1]],
+        BadCase{"HullBoth",
+                with_object(R"({"type": "ConvexHullCollider", "points": [[0,0,0],[1,0,0],[0,1,0],[0,0,1]],
                                             "profile": [[0.1, 0], [0.1, 1]]})"),
                 {"either points or a profile"}},
-        BadCase{"MeshIndex", with_object(R"({"type": "MeshCollider", "vertices": [[0,0,0],[1,0,0],[0,1,0]], "indices": [0, 1, 5]})"),
-                {"index 2", "names no vertex"}},
+        BadCase{
+            "MeshIndex",
+            with_object(
+                R"({"type": "MeshCollider", "vertices": [[0,0,0],[1,0,0],[0,1,0]], "indices": [0, 1, 5]})"),
+            {"index 2", "names no vertex"}},
         BadCase{"UnknownField", with_object(R"({"type": "SphereCollider", "radious": 1})"), {"radious"}}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 SceneFile::SceneFile(const std::string& text) {
   static int next = 0;
-  dir_ = fs::temp_directory_path() / ("pinfall_physics_" + std::to_string(::getpid()) + "_" + std::to_string(next++));
+  dir_ = fs::temp_directory_path() /
+         ("pinfall_physics_" + std::to_string(::getpid()) + "_" + std::to_string(next++));
   fs::create_directories(dir_);
   std::ofstream(path()) << text;
 }

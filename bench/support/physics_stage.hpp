@@ -1,0 +1,48 @@
+#pragma once
+// A headless engine with only the physics module, over the bench fixtures and the game's own
+// assets, for timing single physics steps: the lane's pin deck with its rack, its trigger volume
+// over the rack (the score keeper's "Cube") and the ball, or any number of the game's pins
+// standing on a wide deck.
+
+#include <memory>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/type_info.hpp"
+
+namespace pf {
+class PhysicsWorld;
+}
+
+namespace pf::bench {
+
+class PhysicsStage {
+ public:
+  PhysicsStage();
+  ~PhysicsStage();
+  PhysicsStage(const PhysicsStage&) = delete;
+  PhysicsStage& operator=(const PhysicsStage&) = delete;
+
+  // A fresh lane deck with the game's rack standing and the ball at rest in front of it, after the
+  // step that builds their shapes.
+  void rack_standing();
+  // The same with the ball rolling at the rack, stepped up to the moment it meets the head pin.
+  void ball_at_rack();
+  // A fresh wide deck with this many of the game's pins standing on it (racks of ten on a grid),
+  // after the step that builds their shapes.
+  void pins_on_deck(int pins);
+
+  // One fixed physics step of the scene's world (the engine's work around Bullet included).
+  void step();
+  // Bodies in the world, and how many of them are awake.
+  int bodies() const;
+  int awake_bodies() const;
+
+ private:
+  void load(const char* fixture);
+  PhysicsWorld& world() const;
+
+  TypeRegistry types_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace pf::bench

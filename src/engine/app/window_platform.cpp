@@ -1,0 +1,165 @@
+#include "engine/app/window_platform.hpp"
+
+#include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "engine/core/engine.hpp"
+#include "engine/input/input.hpp"
+
+namespace pf {
+
+// The window's size: the asked-for size, shrunk (keeping its shape) to fit the display's usable area.
+static void fit_to_display(int& w, int& h) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const double scale = std::min({1.0, static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h});
+  w = std::max(1, static_cast<int>(w * scale));
+  h = std::max(1, static_cast<int>(h * scale));
+}
+
+static void set_context_attributes(bool gles, int samples) {
+  SDL_GL_ResetAttributes();
+  if (gles) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  } else {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no display could be opened (") + SDL_GetError() +
+            "); run with --headless, or under a virtual display such as xvfb-run";
+    return nullptr;
+  }
+  // With no display SDL falls back to its offscreen driver: the game would run in a window nobody
+  // can see or close. Only someone who asks for that driver by name gets it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = "no display could be opened (only SDL's invisible \"" + std::string(driver) +
+            "\" driver is there); run with --headless, or under a virtual display such as xvfb-run";
+    return nullptr;
+  }
+  std::unique_ptr<WindowPlatform> p(new WindowPlatform());
+  p->gles_ = options.gles;
+  const char* profile = options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
+  int w = options.width, h = options.height;
+  fit_to_display(w, h);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // Smooth edges where the GL offers them; a plain framebuffer where it does not.
+  for (int samples : {4, 0}) {
+    set_context_attributes(options.gles, samples);
+    p->window_ = SDL_CreateWindow("Pinfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!p->window_) continue;
+    p->context_ = SDL_GL_CreateContext(p->window_);
+    if (p->context_) break;
+    SDL_DestroyWindow(p->window_);
+    p->window_ = nullptr;
+  }
+  if (!p->window_ || !p->context_) {
+    error = std::string("no window with an ") + profile + " context could be made (" + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(p->window_, p->context_);
+  const int version = epoxy_gl_version();
+  const bool desktop = epoxy_is_desktop_gl();
+  if ((options.gles && (desktop || version < 30)) || (!options.gles && (!desktop || version < 33))) {
+    error = std::string("the GL context is not ") + profile + " (version " + std::to_string(version / 10) + "." +
+            std::to_string(version % 10) + ")";
+    return nullptr;
+  }
+  // Adaptive vsync tears a late frame instead of halving the rate; plain vsync where it is missing.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  SDL_StartTextInput();
+  spdlog::info("window {}x{}: {} ({})", w, h, reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  p->windowed_w_ = w;
+  p->windowed_h_ = h;
+  p->last_counter_ = SDL_GetPerformanceCounter();
+  return p;
+}
+
+WindowPlatform::~WindowPlatform() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowPlatform::start(Engine& engine) { update_size(engine); }
+
+void WindowPlatform::update_size(Engine& engine) {
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GL_GetDrawableSize(window_, &dw, &dh);
+  if (dw <= 0 || dh <= 0) return;  // minimised: keep the last size
+  events_.set_sizes(ww, wh, dw, dh);
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+    windowed_w_ = ww;
+    windowed_h_ = wh;
+  }
+  if (dw != drawable_w_ || dh != drawable_h_) {
+    drawable_w_ = dw;
+    drawable_h_ = dh;
+    engine.set_screen_size(dw, dh);
+    spdlog::debug("screen {}x{} pixels", dw, dh);
+  }
+}
+
+bool WindowPlatform::pump_events(Engine& engine, Input& input) {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      open = false;
+    } else if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_size(engine);
+    } else if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_F11) {
+      if (e.type == SDL_KEYDOWN && !e.key.repeat) toggle_fullscreen();
+    } else {
+      events_.feed(e, input, engine.is_mobile());
+    }
+  }
+  // A change of display density resizes the drawable without a size event of its own.
+  update_size(engine);
+  return open;
+}
+
+void WindowPlatform::toggle_fullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    spdlog::warn("fullscreen cannot be switched: {}", SDL_GetError());
+    return;
+  }
+  // Without a window manager nothing gives the window its old size back, so it is asked for.
+  if (full) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+  spdlog::debug("fullscreen {}", full ? "off" : "on");
+}
+
+float WindowPlatform::frame_seconds() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double dt = static_cast<double>(now - last_counter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  last_counter_ = now;
+  return static_cast<float>(dt);
+}
+
+void WindowPlatform::present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace pf

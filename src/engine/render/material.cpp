@@ -1,0 +1,59 @@
+#include "engine/render/material.hpp"
+
+#include <cmath>
+
+#include "engine/core/data_error.hpp"
+#include "engine/core/field_codec.hpp"
+#include "engine/core/text_form.hpp"
+
+namespace pf {
+
+// Reads one key with the field codecs (the same rules as component fields), naming the key on error.
+template <class T>
+static void read_key(const nlohmann::json& j, const char* key, T& out) {
+  if (!j.contains(key)) return;
+  try {
+    FieldCodec<T>::read(out, j[key], nullptr);
+  } catch (const DataError& e) {
+    throw DataError(std::string("\"") + key + "\": " + e.what());
+  }
+}
+
+static void check_range(const char* key, float v, float lo, float hi) {
+  if (!(v >= lo && v <= hi))
+    throw DataError(std::string("\"") + key + "\" must be between " + text_of(lo) + " and " + text_of(hi));
+}
+
+Material parse_material(const nlohmann::json& j) {
+  if (!j.is_object()) throw DataError("a material file must be a JSON object");
+  static const char* const kKeys[] = {"color", "texture", "shininess", "specular", "tiling", "emission", "transparent"};
+  for (const auto& [key, value] : j.items()) {
+    bool known = false;
+    for (const char* k : kKeys) known = known || key == k;
+    if (!known) throw DataError("unknown key \"" + key + "\"");
+  }
+  Material m;
+  // A colour may leave out its alpha.
+  if (j.contains("color") && j["color"].is_array() && j["color"].size() == 3) {
+    Vec3 rgb;
+    read_key(j, "color", rgb);
+    m.color = Vec4(rgb, 1);
+  } else {
+    read_key(j, "color", m.color);
+  }
+  read_key(j, "texture", m.texture);
+  read_key(j, "shininess", m.shininess);
+  read_key(j, "specular", m.specular);
+  read_key(j, "tiling", m.tiling);
+  read_key(j, "emission", m.emission);
+  read_key(j, "transparent", m.transparent);
+  for (int i = 0; i < 4; ++i) check_range("color", m.color[i], 0, 1);
+  for (int i = 0; i < 3; ++i) check_range("emission", m.emission[i], 0, 16);
+  check_range("shininess", m.shininess, 1, 1024);
+  check_range("specular", m.specular, 0, 1);
+  for (int i = 0; i < 2; ++i)
+    if (!std::isfinite(m.tiling[i]) || m.tiling[i] == 0) throw DataError("\"tiling\" must be finite and not 0");
+  return m;
+}
+
+}  // namespace pf

@@ -1,0 +1,44 @@
+#include "engine/render/render_setup.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/data/asset_catalog.hpp"
+#include "engine/render/built_in_meshes.hpp"
+#include "engine/render/framebuffer_capture.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/material_library.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_data_module.hpp"
+#include "engine/render/render_module.hpp"
+
+namespace pf {
+
+void register_render_components(TypeRegistry& types) {
+  types.add<MeshRenderer>("MeshRenderer");
+  types.add<Light>("Light");
+}
+
+void register_render_assets(AssetCatalog& catalog) {
+  for (std::string_view name : kBuiltInMeshes) catalog.add_built_in(AssetKind::Mesh, std::string(name));
+}
+
+void install_render_data(Engine& engine, AssetCatalog& catalog) {
+  register_render_assets(catalog);
+  engine.systems().add(std::make_unique<MaterialLibrary>(catalog));
+  engine.add_module(std::make_unique<RenderDataModule>());
+}
+
+bool install_renderer(Engine& engine, const AssetCatalog& catalog, std::string& error) {
+  auto* materials = engine.systems().find<MaterialLibrary>();
+  if (!materials) {
+    error = "install_render_data must come first";
+    return false;
+  }
+  auto capture = std::make_unique<FramebufferCapture>(engine);
+  auto module = RenderModule::create(engine, catalog, *materials, *capture, error);
+  if (!module) return false;
+  engine.systems().add<ScreenCapture>(std::move(capture));
+  engine.add_module(std::move(module));
+  return true;
+}
+
+}  // namespace pf

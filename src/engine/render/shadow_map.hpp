@@ -1,0 +1,39 @@
+#pragma once
+// The key light's shadow map: a depth texture drawn from the light, and the program that draws it.
+// Sampled with depth comparison and linear filtering, so each tap is already a 2 x 2 filter.
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "engine/core/math.hpp"
+#include "engine/render/shader_program.hpp"
+
+namespace pf {
+
+class GpuMesh;
+
+class ShadowMap {
+ public:
+  // Makes the depth texture (size x size texels) and its program; false with `error` on failure.
+  bool create(int size, std::string& error);
+  ~ShadowMap();
+
+  // Binds the map as the target and clears it; draw casters with draw_caster, then bind your own target.
+  void begin(const Mat4& light_view_projection);
+  // Draws one shadow caster.
+  void draw_caster(const GpuMesh& mesh, const Mat4& model) const;
+  // Ends the pass (restores the fill state changed for it).
+  void end() const;
+
+  GLuint texture() const { return depth_; }
+  int size() const { return size_; }
+
+ private:
+  ShaderProgram program_;
+  GLint u_light_view_projection_ = -1, u_model_ = -1;
+  GLuint fbo_ = 0, depth_ = 0;
+  int size_ = 0;
+};
+
+}  // namespace pf

@@ -1,0 +1,18 @@
+#include "game_types.hpp"
+
+#include "bowling/register_bowling.hpp"
+#include "engine/app/engine_modules.hpp"
+#include "engine/core/type_info.hpp"
+#include "lane/register_lane.hpp"
+#include "state/class_values.hpp"
+
+namespace pf {
+
+void register_game_types(TypeRegistry& types) {
+  register_engine_components(types);
+  register_bowling_components(types);
+  register_lane_components(types);
+  state::link_class_values();
+}
+
+}  // namespace pf

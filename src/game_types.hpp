@@ -1,0 +1,12 @@
+#pragma once
+// Every component type of the game and its class-wide values, registered once for the program and
+// for anything else that runs the real game in-process (the benchmarks).
+
+namespace pf {
+
+class TypeRegistry;
+
+// Registers the engine's components and every game folder's, and makes the class-wide values exist.
+void register_game_types(TypeRegistry& types);
+
+}  // namespace pf
