@@ -19,7 +19,8 @@ using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 3;
-  const std::filesystem::path data = argc > 2 ? argv[2] : std::filesystem::temp_directory_path() / "pinfall-bench";
+  const std::filesystem::path data =
+      argc > 2 ? argv[2] : std::filesystem::temp_directory_path() / "pinfall-bench";
   if (games < 1) {
     std::fprintf(stderr, "usage: %s [GAMES >= 1] [DATA_DIR]\n", argv[0]);
     return 1;
@@ -48,8 +49,9 @@ int main(int argc, char** argv) {
   const std::string name = "headless game (" + std::to_string(games) + " games)";
   const double simulated_s = static_cast<double>(frames) * session.frame_dt();
   const double speed = simulated_s / wall_s;
-  print_row({name, "simulated s per wall-clock s, one core", fixed(speed, 0) + "x (" + fixed(simulated_s, 0) +
-             " s in " + fixed(wall_s, 2) + " s)", ">= 300x", verdict(speed >= 300)});
+  print_row({name, "simulated s per wall-clock s, one core",
+             fixed(speed, 0) + "x (" + fixed(simulated_s, 0) + " s in " + fixed(wall_s, 2) + " s)", ">= 300x",
+             verdict(speed >= 300)});
   const double fly50 = percentile(flying_ms, 50), fly99 = percentile(flying_ms, 99);
   const std::string fly = "engine frame, pins flying (" + std::to_string(flying_ms.size()) + " frames)";
   print_row({fly, "median", fixed(fly50, 3) + " ms", "< 0.3 ms", verdict(fly50 < 0.3)});

@@ -20,7 +20,8 @@ constexpr double kGrowthLimitMb = 5.0;
 
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
-  const std::filesystem::path data = argc > 2 ? argv[2] : std::filesystem::temp_directory_path() / "pinfall-soak";
+  const std::filesystem::path data =
+      argc > 2 ? argv[2] : std::filesystem::temp_directory_path() / "pinfall-soak";
   if (games <= kSettledAfter) {
     std::fprintf(stderr, "usage: %s [GAMES > %d] [DATA_DIR]\n", argv[0], kSettledAfter);
     return 1;
@@ -44,8 +45,10 @@ int main(int argc, char** argv) {
   const int done = session.bowler().games_done();
   const bool finished = done == games && session.bowler().all_consistent();
   const std::string name = "soak (" + std::to_string(games) + " headless games, one process)";
-  print_row({name, "games finished, cards consistent", std::to_string(done) + (session.bowler().all_consistent() ? ", yes" : ", NO") +
-             " in " + fixed(minutes, 1) + " min", "all, no crash", verdict(finished)});
+  print_row({name, "games finished, cards consistent",
+             std::to_string(done) + (session.bowler().all_consistent() ? ", yes" : ", NO") + " in " +
+                 fixed(minutes, 1) + " min",
+             "all, no crash", verdict(finished)});
   const double growth_mb = (std::max(highest_kb, settled_kb) - settled_kb) / 1024.0;
   print_row({name, "resident memory growth after game " + std::to_string(kSettledAfter),
              fixed(growth_mb, 2) + " MB (" + fixed(settled_kb / 1024.0, 1) + " MB at game " +

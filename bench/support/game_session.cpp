@@ -36,7 +36,9 @@ GameSession::~GameSession() {
   ClassValueBase::reset_all();
 }
 
-bool GameSession::start() { return runtime_->start() == kExitOk; }
+bool GameSession::start() {
+  return runtime_->start() == kExitOk;
+}
 
 bool GameSession::pins_moving() {
   const Scene* scene = runtime_->engine().scene();

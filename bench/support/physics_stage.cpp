@@ -19,10 +19,10 @@ namespace pf::bench {
 
 namespace {
 
-constexpr float kBallSpeed = 150.0f;    // units per second along the lane, as a firm throw
-constexpr float kHeadPinZ = 294.35f;    // the head pin of the game's rack
+constexpr float kBallSpeed = 150.0f;      // units per second along the lane, as a firm throw
+constexpr float kHeadPinZ = 294.35f;      // the head pin of the game's rack
 constexpr float kReach = 1.635f + 0.95f;  // ball radius and the pin's widest radius
-constexpr float kRackSpacing = 20.0f;   // racks on the wide deck, centre to centre
+constexpr float kRackSpacing = 20.0f;     // racks on the wide deck, centre to centre
 
 [[noreturn]] void fail(const std::string& why) {
   std::fprintf(stderr, "physics stage: %s\n", why.c_str());
@@ -31,7 +31,9 @@ constexpr float kRackSpacing = 20.0f;   // racks on the wide deck, centre to cen
 
 }  // namespace
 
-PhysicsStage::PhysicsStage() { register_game_types(types_); }
+PhysicsStage::PhysicsStage() {
+  register_game_types(types_);
+}
 
 PhysicsStage::~PhysicsStage() = default;
 
@@ -54,7 +56,9 @@ PhysicsWorld& PhysicsStage::world() const {
   return *world;
 }
 
-void PhysicsStage::step() { world().advance(world().fixed_step()); }
+void PhysicsStage::step() {
+  world().advance(world().fixed_step());
+}
 
 void PhysicsStage::rack_standing() {
   load("pin_deck.json");

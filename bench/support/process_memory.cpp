@@ -12,7 +12,11 @@ static long status_kb(const std::string& key) {
   return -1;
 }
 
-long resident_kb() { return status_kb("VmRSS"); }
-long peak_resident_kb() { return status_kb("VmHWM"); }
+long resident_kb() {
+  return status_kb("VmRSS");
+}
+long peak_resident_kb() {
+  return status_kb("VmHWM");
+}
 
 }  // namespace pf::bench

@@ -16,7 +16,9 @@ void print_row(const ResultRow& row) {
   std::fflush(stdout);
 }
 
-const char* verdict(bool met) { return met ? "met" : "NOT met"; }
+const char* verdict(bool met) {
+  return met ? "met" : "NOT met";
+}
 
 std::string fixed(double value, int decimals) {
   char text[64];
