@@ -12,22 +12,17 @@
 namespace pf::test {
 namespace {
 
-// Twenty one-player games take about five and a half minutes in a sanitizer build; two-player games
-// take twice as long each, so ten of them (twenty cards) keep the suite within ten minutes.
-struct DemoCase {
-  int players;
-  int games;
-};
+// The number of players.
+class DemoBowlerGames : public ::testing::TestWithParam<int> {};
 
-class DemoBowlerGames : public ::testing::TestWithParam<DemoCase> {};
-
-TEST_P(DemoBowlerGames, WholeGamesEndWithEveryCardMatchingItsBalls) {
-  const int players = GetParam().players;
-  const int games = GetParam().games;
+TEST_P(DemoBowlerGames, TwentyGamesEndWithEveryCardMatchingItsBalls) {
+  const int players = GetParam();
+  const int games = 20;
   LaneRun run;
-  const ProgramExit e = run.run_program({"--demo", "--games", std::to_string(games), "--players",
-                                         std::to_string(players), "--frame-dt", "0.0166667"},
-                                        std::chrono::minutes(30));
+  const ProgramExit e =
+      run.run_program({"--demo", "--games", std::to_string(games), "--players", std::to_string(players),
+                       "--frame-dt", "0.0166667", "--log-level", "warn"},
+                      std::chrono::minutes(30));
   ASSERT_TRUE(e.exited) << "signal " << e.signal << "\n" << run.errors;
   EXPECT_EQ(e.status, 0) << run.errors;
 
@@ -67,8 +62,8 @@ TEST_P(DemoBowlerGames, WholeGamesEndWithEveryCardMatchingItsBalls) {
   RecordProperty("average_score", std::to_string(average));
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, DemoBowlerGames, ::testing::Values(DemoCase{1, 20}, DemoCase{2, 10}),
-                         [](const auto& p) { return std::to_string(p.param.players) + "Players"; });
+INSTANTIATE_TEST_SUITE_P(Players, DemoBowlerGames, ::testing::Values(1, 2),
+                         [](const auto& p) { return std::to_string(p.param) + "Players"; });
 
 }  // namespace
 }  // namespace pf::test
