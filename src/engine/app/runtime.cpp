@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -113,7 +114,11 @@ bool Runtime::frame(float dt) {
   }
   engine_.run_frame(dt);
   platform_->present();
-  ++frames_run_;
+  // The wall-clock moment of the first presented frame, to the microsecond: start-up is measured
+  // from outside the program against it (bench/run).
+  if (++frames_run_ == 1)
+    spdlog::debug("first frame presented at {:.6f}",
+                  std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
   for (auto& f : observers_) f(*this);
   if (!engine_.scene()) {
     failure_ = engine_.systems().get<SceneSource>().last_error();
