@@ -22,6 +22,12 @@ constexpr Vec3 kBallRest{0.1837782f, 7.914799f, 14.86812f};
 constexpr float kBallRadius = 1.635f;  // the lane's ball, in scene units
 constexpr float kPocketX = 1.15f;      // between the head pin and the 3 pin
 
+// The ball waits on its start line: where a reset puts it, or slid sideways by a drag whose
+// release missed the release zones (the throw did not take and the ball stays where it was slid).
+bool on_start_line(const Vec3& p) {
+  return std::abs(p.y - kBallRest.y) < 0.05f && std::abs(p.z - kBallRest.z) < 0.05f && std::abs(p.x) <= 9.0f;
+}
+
 // A declared field of a component of the given type on an object, as written in a scene file.
 nlohmann::json field_of(const Object* o, const char* type, const char* field) {
   if (!o) return nullptr;
@@ -195,10 +201,7 @@ void DemoBowler::after_frame(Runtime& rt) {
   }
   switch (phase_) {
     case Phase::WaitReady: {
-      // The ball waits on the start line: where the reset puts it, or wherever across the lane a
-      // throw that did not take left it (the lane does not put that one back).
-      const Vec3 b = lane.ball->position();
-      const bool at_rest = std::abs(b.y - kBallRest.y) < 0.05f && std::abs(b.z - kBallRest.z) < 0.05f;
+      const bool at_rest = on_start_line(lane.ball->position());
       if (!at_rest || engine.time().time_scale <= 0 || !state::TimeController::gameRunning) return;
       if (wait_frames_ > 0 && --wait_frames_ > 0) return;
       thrower_ = current_player(rt);
@@ -243,7 +246,7 @@ void DemoBowler::after_frame(Runtime& rt) {
       if (!arrival_x_ && b.z > 285.0f) arrival_x_ = b.x;
       ++wait_frames_;
       // Back at its place after the reset: the ball is over.
-      if (wait_frames_ > 30 && glm::length(b - kBallRest) < 0.05f) {
+      if (wait_frames_ > 30 && on_start_line(b)) {
         phase_ = Phase::WaitScore;
         wait_frames_ = static_cast<int>(1.3f / rt.fixed_dt());
       }

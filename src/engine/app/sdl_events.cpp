@@ -62,7 +62,8 @@ bool SdlEvents::feed(const SDL_Event& e, Input& input, bool mobile) {
     case SDL_KEYUP: {
       // A held key is one press, whatever the keyboard's repeat does.
       if (e.key.repeat) return true;
-      const int code = e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? kBackKey : static_cast<int>(e.key.keysym.sym);
+      const int code =
+          e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? kBackKey : static_cast<int>(e.key.keysym.sym);
       input.feed_key(code, e.type == SDL_KEYDOWN);
       return true;
     }

@@ -82,8 +82,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, 
   const int version = epoxy_gl_version();
   const bool desktop = epoxy_is_desktop_gl();
   if ((options.gles && (desktop || version < 30)) || (!options.gles && (!desktop || version < 33))) {
-    error = std::string("the GL context is not ") + profile + " (version " + std::to_string(version / 10) + "." +
-            std::to_string(version % 10) + ")";
+    error = std::string("the GL context is not ") + profile + " (version " + std::to_string(version / 10) +
+            "." + std::to_string(version % 10) + ")";
     return nullptr;
   }
   // Adaptive vsync tears a late frame instead of halving the rate; plain vsync where it is missing.
@@ -103,7 +103,9 @@ WindowPlatform::~WindowPlatform() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void WindowPlatform::start(Engine& engine) { update_size(engine); }
+void WindowPlatform::start(Engine& engine) {
+  update_size(engine);
+}
 
 void WindowPlatform::update_size(Engine& engine) {
   int ww = 0, wh = 0, dw = 0, dh = 0;
@@ -155,11 +157,14 @@ void WindowPlatform::toggle_fullscreen() {
 
 float WindowPlatform::frame_seconds() {
   const uint64_t now = SDL_GetPerformanceCounter();
-  const double dt = static_cast<double>(now - last_counter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  const double dt =
+      static_cast<double>(now - last_counter_) / static_cast<double>(SDL_GetPerformanceFrequency());
   last_counter_ = now;
   return static_cast<float>(dt);
 }
 
-void WindowPlatform::present() { SDL_GL_SwapWindow(window_); }
+void WindowPlatform::present() {
+  SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace pf

@@ -20,7 +20,8 @@ static void add_quad(MeshData& m, const Vec3& centre, const Vec3& normal, const 
 
 static MeshData make_box() {
   MeshData m;
-  for (const Vec3 n : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, -1, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+  for (const Vec3 n :
+       {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, -1, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
     // Upright on the sides; on the top and bottom, the image's top lies towards +z.
     const Vec3 up = n.y != 0 ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
     // The engine is left-handed: a viewer looking along -n with `up` up has cross(up, -n) on the right.
@@ -71,11 +72,14 @@ static MeshData make_torus() {
 
 const std::vector<Vec2>& pin_profile() {
   // Measured from a regulation pin (15 inches tall) and divided by its height.
-  static const std::vector<Vec2> profile = {
-      {0.0677f, -0.5f},    {0.0943f, -0.45f},  {0.130f, -0.35f},    {0.150f, -0.275f},  {0.159f, -0.2f},
-      {0.152f, -0.108f},   {0.127f, -0.0167f}, {0.091f, 0.075f},    {0.066f, 0.14f},    {0.060f, 0.1667f},
-      {0.066f, 0.225f},    {0.0767f, 0.2833f}, {0.0847f, 0.3417f},  {0.085f, 0.40f},    {0.0667f, 0.4583f},
-      {0.045f, 0.4833f},   {0.025f, 0.496f},   {0.0f, 0.5f}};
+  static const std::vector<Vec2> profile = [] {
+    std::vector<Vec2> p = {{0.0677f, 0.0f},    {0.0943f, 0.05f},  {0.130f, 0.15f},    {0.150f, 0.225f},
+                           {0.159f, 0.3f},     {0.152f, 0.392f},  {0.127f, 0.4833f},  {0.091f, 0.575f},
+                           {0.066f, 0.64f},    {0.060f, 0.6667f}, {0.066f, 0.725f},   {0.0767f, 0.7833f},
+                           {0.0847f, 0.8417f}, {0.085f, 0.90f},   {0.0667f, 0.9583f}, {0.045f, 0.9833f},
+                           {0.025f, 0.996f},   {0.0f, 1.0f}};
+    return p;
+  }();
   return profile;
 }
 

@@ -11,11 +11,14 @@ namespace pf {
 
 namespace fs = std::filesystem;
 
-FramebufferCapture::~FramebufferCapture() { release_target(); }
+FramebufferCapture::~FramebufferCapture() {
+  release_target();
+}
 
 void FramebufferCapture::capture(const fs::path& file, int factor) {
   if (factor < 1 || factor > kMaxFactor) {
-    spdlog::error("screenshot {}: the size factor must be 1 to {}, not {}", file.string(), kMaxFactor, factor);
+    spdlog::error("screenshot {}: the size factor must be 1 to {}, not {}", file.string(), kMaxFactor,
+                  factor);
     return;
   }
   if (in_frame_)

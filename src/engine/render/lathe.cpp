@@ -1,7 +1,7 @@
 #include "engine/render/lathe.hpp"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -32,7 +32,9 @@ struct Profile {
   std::vector<float> v;              // texture v at each point: arc length from the start, 0..1
 };
 
-Vec2 right_of(Vec2 d) { return glm::normalize(Vec2(d.y, -d.x)); }
+Vec2 right_of(Vec2 d) {
+  return glm::normalize(Vec2(d.y, -d.x));
+}
 
 Profile analyse(const std::vector<Vec2>& given) {
   Profile p;
@@ -82,7 +84,9 @@ Vec2 normal_at(const Profile& p, size_t s, size_t i) {
   return glm::normalize(own + theirs);
 }
 
-Vec3 around(Vec2 rz, float angle) { return {rz.x * std::cos(angle), 0, rz.x * std::sin(angle)}; }
+Vec3 around(Vec2 rz, float angle) {
+  return {rz.x * std::cos(angle), 0, rz.x * std::sin(angle)};
+}
 
 // The angle of step j of `segments`; the sides and the end discs share it, so their rims meet exactly.
 float angle_of(int j, int segments) {
@@ -127,7 +131,8 @@ MeshData make_lathe(const std::vector<Vec2>& profile_points, int segments) {
     const uint32_t ring = static_cast<uint32_t>(segments + 1);
     for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
       const uint32_t a = base + j, b = base + j + 1, c = base + ring + j, d = base + ring + j + 1;
-      const Vec3 outward = m.vertices[a].normal + m.vertices[b].normal + m.vertices[c].normal + m.vertices[d].normal;
+      const Vec3 outward =
+          m.vertices[a].normal + m.vertices[b].normal + m.vertices[c].normal + m.vertices[d].normal;
       m.triangle_facing(a, c, b, outward);
       m.triangle_facing(b, c, d, outward);
     }
@@ -140,9 +145,11 @@ MeshData make_lathe(const std::vector<Vec2>& profile_points, int segments) {
       return normal.y >= 0 ? 1.0f : -1.0f;
     };
     if (first.x > 1e-6f)
-      add_cap(m, first.x, first.y, facing(first - p.points[1], p.segment_normal.front()), segments, max_radius);
+      add_cap(m, first.x, first.y, facing(first - p.points[1], p.segment_normal.front()), segments,
+              max_radius);
     if (last.x > 1e-6f)
-      add_cap(m, last.x, last.y, facing(last - p.points[n - 2], p.segment_normal.back()), segments, max_radius);
+      add_cap(m, last.x, last.y, facing(last - p.points[n - 2], p.segment_normal.back()), segments,
+              max_radius);
   }
   m.compute_bounds();
   return m;

@@ -22,6 +22,8 @@ void Light::fields_applied() {
   if (!(range > 0)) throw DataError("\"range\" must be above 0");
 }
 
-Vec3 Light::direction() const { return glm::normalize(object().rotation() * Vec3(0, 0, 1)); }
+Vec3 Light::direction() const {
+  return glm::normalize(object().rotation() * Vec3(0, 0, 1));
+}
 
 }  // namespace pf

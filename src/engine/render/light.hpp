@@ -24,11 +24,11 @@ class Light : public Component {
   static void describe(Describer<Light>& d);
 
   LightKind kind = LightKind::Directional;
-  Vec3 color{1, 1, 1};          // sRGB, 0..1
-  float intensity = 1;          // multiplies the colour, 0..8
-  bool shadows = true;          // a directional key light casts shadows
-  float shadow_distance = 40;   // shadows are drawn this far from the camera, world units (> 0)
-  float range = 10;             // a point light's reach, world units (> 0)
+  Vec3 color{1, 1, 1};         // sRGB, 0..1
+  float intensity = 1;         // multiplies the colour, 0..8
+  bool shadows = true;         // a directional key light casts shadows
+  float shadow_distance = 40;  // shadows are drawn this far from the camera, world units (> 0)
+  float range = 10;            // a point light's reach, world units (> 0)
 
   // Rejects values out of range.
   void fields_applied();

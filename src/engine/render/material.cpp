@@ -26,7 +26,8 @@ static void check_range(const char* key, float v, float lo, float hi) {
 
 Material parse_material(const nlohmann::json& j) {
   if (!j.is_object()) throw DataError("a material file must be a JSON object");
-  static const char* const kKeys[] = {"color", "texture", "shininess", "specular", "tiling", "emission", "transparent"};
+  static const char* const kKeys[] = {"color",  "texture",  "shininess",  "specular",
+                                      "tiling", "emission", "transparent"};
   for (const auto& [key, value] : j.items()) {
     bool known = false;
     for (const char* k : kKeys) known = known || key == k;
@@ -52,7 +53,8 @@ Material parse_material(const nlohmann::json& j) {
   check_range("shininess", m.shininess, 1, 1024);
   check_range("specular", m.specular, 0, 1);
   for (int i = 0; i < 2; ++i)
-    if (!std::isfinite(m.tiling[i]) || m.tiling[i] == 0) throw DataError("\"tiling\" must be finite and not 0");
+    if (!std::isfinite(m.tiling[i]) || m.tiling[i] == 0)
+      throw DataError("\"tiling\" must be finite and not 0");
   return m;
 }
 

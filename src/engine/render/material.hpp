@@ -13,12 +13,12 @@
 namespace pf {
 
 struct Material {
-  Vec4 color{1, 1, 1, 1};  // multiplies the texture; alpha below 1 blends when transparent
-  TextureRef texture;      // the main texture; empty: plain colour
-  float shininess = 32;    // specular exponent, 1..1024
-  float specular = 0.5f;   // strength of the highlight, 0..1
-  Vec2 tiling{1, 1};       // repeats of the texture across the mesh's texture coordinates
-  Vec3 emission{0};        // light given off, added to the lit colour
+  Vec4 color{1, 1, 1, 1};    // multiplies the texture; alpha below 1 blends when transparent
+  TextureRef texture;        // the main texture; empty: plain colour
+  float shininess = 32;      // specular exponent, 1..1024
+  float specular = 0.5f;     // strength of the highlight, 0..1
+  Vec2 tiling{1, 1};         // repeats of the texture across the mesh's texture coordinates
+  Vec3 emission{0};          // light given off, added to the lit colour
   bool transparent = false;  // drawn after opaque surfaces, back to front, blended by alpha
 
   // Replaces the main texture; everything else stays.

@@ -4,8 +4,12 @@
 
 namespace pf {
 
-void MaterialInstance::set_main_texture(const TextureRef& t) { owner_.texture = t; }
+void MaterialInstance::set_main_texture(const TextureRef& t) {
+  owner_.texture = t;
+}
 
-TextureRef MaterialInstance::main_texture() const { return owner_.effective_material().texture; }
+TextureRef MaterialInstance::main_texture() const {
+  return owner_.effective_material().texture;
+}
 
 }  // namespace pf

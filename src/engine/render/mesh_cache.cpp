@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-
 #include "engine/core/object.hpp"
 #include "engine/render/built_in_meshes.hpp"
 #include "engine/render/lathe.hpp"

@@ -20,7 +20,9 @@ void MeshRenderer::describe(Describer<MeshRenderer>& d) {
 }
 
 // The material library of the renderer's engine; absent in bare unit tests.
-static MaterialLibrary* library_of(const Component& c) { return c.engine().systems().find<MaterialLibrary>(); }
+static MaterialLibrary* library_of(const Component& c) {
+  return c.engine().systems().find<MaterialLibrary>();
+}
 
 void MeshRenderer::fields_applied() {
   if (mesh.empty() == lathe_profile.empty())
@@ -29,7 +31,8 @@ void MeshRenderer::fields_applied() {
     if (auto problem = lathe_problem(lathe_profile, segments); !problem.empty()) throw DataError(problem);
   if (color)
     for (int i = 0; i < 4; ++i)
-      if (!((*color)[i] >= 0 && (*color)[i] <= 1)) throw DataError("\"color\" values must be between 0 and 1");
+      if (!((*color)[i] >= 0 && (*color)[i] <= 1))
+        throw DataError("\"color\" values must be between 0 and 1");
   // A broken material file stops the scene here, with the scene's file and object named, rather
   // than drawing white without a word.
   if (MaterialLibrary* lib = library_of(*this); lib && !material.empty())

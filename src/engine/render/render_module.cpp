@@ -6,10 +6,9 @@
 //   5. the lit pass (draw_items)
 #include "engine/render/render_module.hpp"
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/camera.hpp"
 #include "engine/core/engine.hpp"
@@ -27,7 +26,9 @@ namespace pf {
 static constexpr int kShadowMapSize = 2048;
 
 // Colours in files are sRGB; lighting is done in linear light.
-static Vec3 linear(const Vec3& srgb) { return glm::pow(glm::max(srgb, Vec3(0)), Vec3(2.2f)); }
+static Vec3 linear(const Vec3& srgb) {
+  return glm::pow(glm::max(srgb, Vec3(0)), Vec3(2.2f));
+}
 
 // ---- 1. set-up ------------------------------------------------------------------------------
 
@@ -52,11 +53,17 @@ std::unique_ptr<RenderModule> RenderModule::create(Engine& engine, const AssetCa
 
 // ---- 2. the frame ---------------------------------------------------------------------------
 
-void RenderModule::begin_frame(Scene&) { capture_.frame_began(); }
+void RenderModule::begin_frame(Scene&) {
+  capture_.frame_began();
+}
 
-void RenderModule::end_frame(Scene&) { capture_.frame_ended(); }
+void RenderModule::end_frame(Scene&) {
+  capture_.frame_ended();
+}
 
-void RenderModule::draw(Scene& scene) { render(scene, engine_.screen_width(), engine_.screen_height(), 0); }
+void RenderModule::draw(Scene& scene) {
+  render(scene, engine_.screen_width(), engine_.screen_height(), 0);
+}
 
 void RenderModule::redraw(Scene& scene, int width, int height) {
   GLint target = 0;
@@ -179,7 +186,8 @@ void RenderModule::gather(Scene& scene) {
       item.depth = (view * item.model * Vec4(centre, 1.0f)).z;
     }
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-  std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+  std::sort(transparent_.begin(), transparent_.end(),
+            [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 
 // ---- 4. the shadow pass ---------------------------------------------------------------------

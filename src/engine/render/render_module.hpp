@@ -43,7 +43,8 @@ class RenderModule final : public Module {
   void end_frame(Scene& scene) override;
 
  private:
-  RenderModule(Engine& engine, const AssetCatalog& catalog, MaterialLibrary& materials, FramebufferCapture& capture);
+  RenderModule(Engine& engine, const AssetCatalog& catalog, MaterialLibrary& materials,
+               FramebufferCapture& capture);
 
   struct Item {
     const MeshRenderer* renderer = nullptr;

@@ -27,7 +27,8 @@ RenderSettings parse_render_settings(const nlohmann::json& settings) {
   check_colour(s.ambient, "settings \"ambient\"");
   if (settings.contains("fog") && !settings["fog"].is_null()) {
     const auto& fog = settings["fog"];
-    if (!fog.is_object()) throw DataError("settings \"fog\": expected {\"color\": [r, g, b], \"start\": s, \"end\": e}");
+    if (!fog.is_object())
+      throw DataError("settings \"fog\": expected {\"color\": [r, g, b], \"start\": s, \"end\": e}");
     for (const auto& [key, value] : fog.items())
       if (key != "color" && key != "start" && key != "end")
         throw DataError("settings \"fog\": unknown key \"" + key + "\"");

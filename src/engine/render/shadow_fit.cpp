@@ -6,7 +6,8 @@
 namespace pf {
 
 std::array<Vec3, 8> view_slice(const Mat4& view, float fov, float aspect, float near_plane, float distance) {
-  const Mat4 inv = glm::inverse(glm::perspectiveLH_NO(glm::radians(fov), aspect, near_plane, distance) * view);
+  const Mat4 inv =
+      glm::inverse(glm::perspectiveLH_NO(glm::radians(fov), aspect, near_plane, distance) * view);
   std::array<Vec3, 8> out;
   for (int i = 0; i < 8; ++i) {
     const Vec4 ndc((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f, 1.0f);
@@ -50,7 +51,8 @@ ShadowFit fit_shadow(const std::array<Vec3, 8>& slice, const Vec3& dir, const Bo
   const Vec2 centre = Vec2(box.min.x + box.max.x, box.min.y + box.max.y) * 0.5f;
   const Vec2 lo = glm::floor((centre - Vec2(step * 0.5f)) / texel) * texel;
   ShadowFit fit;
-  fit.view_projection = glm::orthoLH_NO(lo.x, lo.x + step, lo.y, lo.y + step, box.min.z, box.max.z) * light_view;
+  fit.view_projection =
+      glm::orthoLH_NO(lo.x, lo.x + step, lo.y, lo.y + step, box.min.z, box.max.z) * light_view;
   fit.texel_world = texel;
   return fit;
 }

@@ -60,7 +60,8 @@ GLuint SurfaceTextureCache::get(const std::string& name) {
 GLuint SurfaceTextureCache::load(const std::string& name) {
   const auto file = catalog_.file(AssetKind::Texture, name);
   if (!file) {
-    spdlog::error("texture \"{}\": no file textures/{}.png in the asset folders; drawing plain white", name, name);
+    spdlog::error("texture \"{}\": no file textures/{}.png in the asset folders; drawing plain white", name,
+                  name);
     return white_;
   }
   int w = 0, h = 0, channels = 0;

@@ -33,11 +33,13 @@ ProgramRun::ProgramRun() {
     for (size_t i = 0; i < m.size(); i += 3) m[i] = m[i + 2] = 255;
     return m;
   }();
-  stbi_write_png((folder() / "assets" / "textures" / "fixture_badge.png").string().c_str(), 8, 8, 3, magenta.data(),
-                 8 * 3);
+  stbi_write_png((folder() / "assets" / "textures" / "fixture_badge.png").string().c_str(), 8, 8, 3,
+                 magenta.data(), 8 * 3);
 }
 
-ProgramRun::~ProgramRun() { child_.reset(); }
+ProgramRun::~ProgramRun() {
+  child_.reset();
+}
 
 fs::path ProgramRun::script(const std::string& name, const std::string& text) const {
   const fs::path file = folder() / name;
@@ -45,7 +47,8 @@ fs::path ProgramRun::script(const std::string& name, const std::string& text) co
   return file;
 }
 
-std::vector<std::string> ProgramRun::arguments(const std::string& scene, const std::vector<std::string>& extra) const {
+std::vector<std::string> ProgramRun::arguments(const std::string& scene,
+                                               const std::vector<std::string>& extra) const {
   std::vector<std::string> args = {PINFALL_BINARY_DIR "/pinfall",
                                    "--scene",
                                    PINFALL_SOURCE_DIR "/tests/fixtures/render/" + scene,

@@ -30,8 +30,7 @@ constexpr int kWidth = 360, kHeight = 640;
 // without a window and its own camera does the projection.
 class FixtureView {
  public:
-  explicit FixtureView(const char* fixture)
-      : harness_({test::HeadlessHarness::fixture("render/assets")}) {
+  explicit FixtureView(const char* fixture) : harness_({test::HeadlessHarness::fixture("render/assets")}) {
     register_core_components(harness_.types());
     register_render_components(harness_.types());
     install_render_data(harness_.engine(), harness_.engine().systems().get<AssetCatalog>());
@@ -60,7 +59,9 @@ struct Context {
   const char* name;
   bool gles;
 };
-void PrintTo(const Context& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Context& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RenderPicture : public ::testing::TestWithParam<Context> {
  protected:
@@ -69,8 +70,8 @@ class RenderPicture : public ::testing::TestWithParam<Context> {
   }
   // Runs the program on a fixture with a script; fails the test when it does not end well.
   void run(const char* fixture, const std::string& script) {
-    std::vector<std::string> args = {"--size", std::to_string(kWidth) + "x" + std::to_string(kHeight), "--script",
-                                     run_.script("shots.txt", script).string()};
+    std::vector<std::string> args = {"--size", std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                                     "--script", run_.script("shots.txt", script).string()};
     if (GetParam().gles) args.push_back("--gles");
     ASSERT_EQ(run_.run(fixture, args), 0) << run_.log();
   }
@@ -174,7 +175,46 @@ TEST_P(RenderPicture, ScreenshotsHoldTheScreenImagesAtTheirSize) {
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(b[i], 2 * a[i] + (i >= 2 ? 1 : 0), 2) << "edge " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Contexts, RenderPicture, ::testing::Values(Context{"Core33", false}, Context{"Gles30", true}),
+TEST_P(RenderPicture, MissingTextureIsLoggedOnceAndDrawnPlain) {
+  FixtureView view("materials_scene.json");
+  ASSERT_TRUE(view.ok()) << view.error();
+  run("materials_scene.json", "frames 5\nscreenshot " + shot("frame.png").string() + "\nquit\n");
+  const std::string log = run_.log();
+  size_t count = 0;
+  for (size_t at = log.find("texture \"no_such_texture\""); at != std::string::npos;
+       at = log.find("texture \"no_such_texture\"", at + 1))
+    ++count;
+  EXPECT_EQ(count, 1u) << log;
+  const Picture pic(shot("frame.png"));
+  ASSERT_TRUE(pic.ok()) << pic.why();
+  // The box's lit front: its white material without a picture, so grey to white, not black.
+  const auto [x, y] = view.pixel({-1.15f, 2.0f, -0.43f});
+  const auto c = pic.rgb(x, y);
+  EXPECT_GT(c[0], 120) << describe(c);
+  EXPECT_NEAR(c[0], c[1], 12) << describe(c);
+  EXPECT_NEAR(c[1], c[2], 12) << describe(c);
+}
+
+TEST_P(RenderPicture, SeeThroughSurfacesBlendFarToNear) {
+  FixtureView view("materials_scene.json");
+  ASSERT_TRUE(view.ok()) << view.error();
+  run("materials_scene.json", "frames 3\nscreenshot " + shot("frame.png").string() + "\nquit\n");
+  const Picture pic(shot("frame.png"));
+  ASSERT_TRUE(pic.ok()) << pic.why();
+  // Where the near red pane covers the far blue one, the red, drawn last, is on top.
+  const auto [x, y] = view.pixel({0.75f, -0.35f, -0.05f});
+  const auto both = pic.rgb(x, y);
+  EXPECT_GT(both[0], both[2] + 30) << "overlap " << describe(both);
+  // Each pane alone shows its own colour over the black background, and the far pane is seen
+  // through the near one.
+  const auto [bx, by] = view.pixel({-0.2f, 0.6f, 1.45f});
+  const auto blue = pic.rgb(bx, by);
+  EXPECT_GT(blue[2], blue[0] + 30) << "blue alone " << describe(blue);
+  EXPECT_GT(both[2], 15) << "overlap " << describe(both);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, RenderPicture,
+                         ::testing::Values(Context{"Core33", false}, Context{"Gles30", true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

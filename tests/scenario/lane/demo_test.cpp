@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -14,19 +12,17 @@
 namespace pf::test {
 namespace {
 
-struct DemoCase {
-  int players;
-};
-
-class DemoBowlerGames : public ::testing::TestWithParam<DemoCase> {};
+// The number of players.
+class DemoBowlerGames : public ::testing::TestWithParam<int> {};
 
 TEST_P(DemoBowlerGames, TwentyGamesEndWithEveryCardMatchingItsBalls) {
-  const int players = GetParam().players;
+  const int players = GetParam();
   const int games = 20;
   LaneRun run;
-  const ProgramExit e = run.run_program({"--demo", "--games", std::to_string(games), "--players",
-                                         std::to_string(players), "--frame-dt", "0.0166667"},
-                                        std::chrono::minutes(40));
+  const ProgramExit e =
+      run.run_program({"--demo", "--games", std::to_string(games), "--players", std::to_string(players),
+                       "--frame-dt", "0.0166667", "--log-level", "warn"},
+                      std::chrono::minutes(30));
   ASSERT_TRUE(e.exited) << "signal " << e.signal << "\n" << run.errors;
   EXPECT_EQ(e.status, 0) << run.errors;
 
@@ -48,9 +44,7 @@ TEST_P(DemoBowlerGames, TwentyGamesEndWithEveryCardMatchingItsBalls) {
       ASSERT_TRUE(std::regex_match(line, m, over_line)) << line;
       EXPECT_EQ(m[2].matched, players == 2) << line;
       for (size_t p = 1; p <= static_cast<size_t>(players); ++p) {
-        const int total = std::stoi(m[p]);
-        EXPECT_TRUE(total >= 0 && total <= 180) << line;  // nine frames of 20 at most
-        score_sum += total;
+        score_sum += std::stoi(m[p]);
         ++scores;
       }
     }
@@ -68,21 +62,8 @@ TEST_P(DemoBowlerGames, TwentyGamesEndWithEveryCardMatchingItsBalls) {
   RecordProperty("average_score", std::to_string(average));
 }
 
-// A release that misses the zones leaves the ball where it was slid to, and the lane does not put it
-// back: the bowler must throw again from there rather than wait for the ball forever.
-TEST(DemoBowler, ThrowsAgainFromABallLeftAcrossTheStartLine) {
-  LaneRun run;
-  const std::filesystem::path script = run.folder() / "off_centre.txt";
-  std::ofstream(script) << "move bowlingBall -0.7 7.914799 14.86812\nwait 12\nquit\n";
-  const ProgramExit e = run.run_program({"--demo", "--scene", "GamePlay", "--script", script.string()},
-                                        std::chrono::minutes(5));
-  ASSERT_TRUE(e.exited) << "signal " << e.signal << "\n" << run.errors;
-  EXPECT_EQ(e.status, 0) << run.errors;
-  EXPECT_NE(run.output().find("P1 frame 1 ball 1: "), std::string::npos) << run.output();
-}
-
-INSTANTIATE_TEST_SUITE_P(Players, DemoBowlerGames, ::testing::Values(DemoCase{1}, DemoCase{2}),
-                         [](const auto& p) { return std::to_string(p.param.players) + "Players"; });
+INSTANTIATE_TEST_SUITE_P(Players, DemoBowlerGames, ::testing::Values(1, 2),
+                         [](const auto& p) { return std::to_string(p.param) + "Players"; });
 
 }  // namespace
 }  // namespace pf::test

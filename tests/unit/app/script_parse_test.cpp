@@ -39,7 +39,7 @@ TEST(ScriptParseTest, AcceptsEveryCommandInItsForm) {
                    "key down back\nkey up f\ntext \"Ann\"\nmessage Cube destroy_pin\nmove Ball 0 0.5 -3\n"
                    "load GamePlay\nset int sound 1\nset text score \"1 2 3\"\nset class "
                    "set_socre.play_status Double_player\n"
-                   "dump out/state.json\nscreenshot shot.png\nquit\n"));
+                   "dump out/state.json\nscreenshot shot.png\nscreenshot big.png 2\nquit\n"));
 }
 
 struct BadLine {
@@ -84,8 +84,11 @@ TEST(ScriptParseTest, RefusesABadLineNamingIt) {
       {"set int sound 3000000000", 1, "32-bit"},
       {"set flag sound 1", 1, "set int KEY VALUE"},
       {"dump", 1, "dump FILE"},
-      {"screenshot a b", 1, "size factor is a whole number"},
+      {"screenshot", 1, "screenshot FILE [FACTOR]"},
       {"screenshot a 2 3", 1, "screenshot FILE [FACTOR]"},
+      {"screenshot a b", 1, "size factor"},
+      {"screenshot a 0", 1, "size factor"},
+      {"screenshot a 9", 1, "size factor"},
       {"quit now", 1, "expected: quit"},
   };
   for (const auto& c : table) {

@@ -41,7 +41,8 @@ TEST(MaterialFile, ColourWithoutAlphaIsOpaque) {
 }
 
 TEST(MaterialFile, SettingTheMainTextureKeepsTheRest) {
-  Material m = parse_material(json::parse(R"({"color": [0.2, 0.4, 0.6, 1], "texture": "a", "shininess": 10})"));
+  Material m =
+      parse_material(json::parse(R"({"color": [0.2, 0.4, 0.6, 1], "texture": "a", "shininess": 10})"));
   m.set_main_texture(TextureRef{"b"});
   EXPECT_EQ(m.texture.name, "b");
   EXPECT_EQ(m.color, Vec4(0.2f, 0.4f, 0.6f, 1));

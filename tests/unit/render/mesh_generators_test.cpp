@@ -73,12 +73,15 @@ void expect_sound(const MeshData& m, const std::string& what) {
 
 struct BuiltIn {
   const char* name;
-  Vec3 size;      // extent of the bounds
+  Vec3 size;  // extent of the bounds
   bool closed;
-  float volume;   // 0: not checked; the facets make it a few per cent less than the true solid's
+  float volume;    // 0: not checked; the facets make it a few per cent less than the true solid's
+  Vec3 centre{0};  // of the bounds
 };
 
-void PrintTo(const BuiltIn& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BuiltIn& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class BuiltInMeshTest : public ::testing::TestWithParam<BuiltIn> {};
 
@@ -90,23 +93,23 @@ TEST_P(BuiltInMeshTest, IsSoundClosedAndOfTheDocumentedSize) {
   if (c.closed) expect_closed(*m, c.name);
   const Vec3 extent = m->bounds_max - m->bounds_min;
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(extent[i], c.size[i], 0.01f) << c.name << " axis " << i;
-  // Centred on the origin.
-  const Vec3 centre = (m->bounds_max + m->bounds_min) * 0.5f;
+  // Centred on the origin; the pin stands on it.
+  const Vec3 centre = (m->bounds_max + m->bounds_min) * 0.5f - c.centre;
   EXPECT_NEAR(glm::length(centre), 0.0f, 0.01f) << c.name;
   if (c.volume > 0) {
     EXPECT_NEAR(signed_volume(*m), c.volume, c.volume * 0.04f) << c.name;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, BuiltInMeshTest,
-    ::testing::Values(BuiltIn{"box", {1, 1, 1}, true, 1.0f}, BuiltIn{"sphere", {1, 1, 1}, true, kPi / 6},
-                      BuiltIn{"cylinder", {1, 1, 1}, true, kPi * 0.25f},
-                      BuiltIn{"capsule", {1, 2, 1}, true, kPi * 0.25f + kPi / 6},
-                      BuiltIn{"plane", {10, 0, 10}, false, 0},
-                      BuiltIn{"torus", {1, 0.2f, 1}, true, 2 * kPi * kPi * 0.4f * 0.01f},
-                      BuiltIn{"pin", {0.318f, 1, 0.318f}, true, 0}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, BuiltInMeshTest,
+                         ::testing::Values(BuiltIn{"box", {1, 1, 1}, true, 1.0f},
+                                           BuiltIn{"sphere", {1, 1, 1}, true, kPi / 6},
+                                           BuiltIn{"cylinder", {1, 1, 1}, true, kPi * 0.25f},
+                                           BuiltIn{"capsule", {1, 2, 1}, true, kPi * 0.25f + kPi / 6},
+                                           BuiltIn{"plane", {10, 0, 10}, false, 0},
+                                           BuiltIn{"torus", {1, 0.2f, 1}, true, 2 * kPi* kPi * 0.4f * 0.01f},
+                                           BuiltIn{"pin", {0.318f, 1, 0.318f}, true, 0, {0, 0.5f, 0}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BuiltInMeshes, EveryListedNameIsBuiltAndOthersAreNot) {
   for (auto name : kBuiltInMeshes) EXPECT_TRUE(make_built_in_mesh(name).has_value()) << name;
@@ -127,10 +130,12 @@ TEST(BuiltInMeshes, PlaneFacesUpWithItsTextureAlongXAndZ) {
 TEST(BuiltInMeshes, PinIsWidestAtItsBellyAndNarrowAtItsNeck) {
   const auto& p = pin_profile();
   auto widest = std::max_element(p.begin(), p.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
-  EXPECT_LT(widest->y, 0.0f);  // the belly is in the lower half
+  EXPECT_LT(widest->y, 0.5f);  // the belly is in the lower half
+  EXPECT_EQ(p.front().y, 0.0f);
+  EXPECT_EQ(p.back(), Vec2(0, 1));
   float neck = 1;
   for (const Vec2 q : p)
-    if (q.y > 0 && q.y < 0.3f) neck = std::min(neck, q.x);
+    if (q.y > 0.5f && q.y < 0.8f) neck = std::min(neck, q.x);
   EXPECT_LT(neck, widest->x * 0.45f);
 }
 
@@ -140,7 +145,9 @@ struct Lathe {
   int segments;
 };
 
-void PrintTo(const Lathe& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const Lathe& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class CustomLatheTest : public ::testing::TestWithParam<Lathe> {};
 
@@ -159,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Lathe{"cone_to_a_point", {{0.5f, 0}, {0, 1}}, 3},
                       Lathe{"pole_to_pole", {{0, -1}, {0.4f, -0.5f}, {0.4f, 0.5f}, {0, 1}}, 16},
                       Lathe{"sharp_step", {{0.5f, 0}, {0.5f, 0.2f}, {0.2f, 0.2f}, {0.2f, 0.6f}}, 8},
-                      Lathe{"loop_counter_clockwise", {{1, 0}, {1.2f, 0}, {1.2f, 0.2f}, {1, 0.2f}, {1, 0}}, 10},
+                      Lathe{
+                          "loop_counter_clockwise", {{1, 0}, {1.2f, 0}, {1.2f, 0.2f}, {1, 0.2f}, {1, 0}}, 10},
                       Lathe{"loop_clockwise", {{1, 0}, {1, 0.2f}, {1.2f, 0.2f}, {1.2f, 0}, {1, 0}}, 10}),
     [](const auto& test) { return std::string(test.param.what); });
 

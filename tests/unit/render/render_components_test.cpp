@@ -56,13 +56,15 @@ class RenderSceneTest : public ::testing::Test {
 
 TEST_F(RenderSceneTest, BuiltInMeshNamesLoadWithoutADisplay) {
   for (const char* mesh : {"box", "sphere", "cylinder", "capsule", "plane", "torus", "pin"}) {
-    ASSERT_TRUE(load(std::string(R"({"type": "MeshRenderer", "mesh": ")") + mesh + "\"}")) << mesh << ": " << error();
+    ASSERT_TRUE(load(std::string(R"({"type": "MeshRenderer", "mesh": ")") + mesh + "\"}"))
+        << mesh << ": " << error();
     EXPECT_EQ(component<MeshRenderer>().mesh.name, mesh);
   }
 }
 
 TEST_F(RenderSceneTest, FieldsLoadWithTheirDefaults) {
-  ASSERT_TRUE(load(R"({"type": "MeshRenderer", "mesh": "box", "material": "red", "cast_shadows": false})")) << error();
+  ASSERT_TRUE(load(R"({"type": "MeshRenderer", "mesh": "box", "material": "red", "cast_shadows": false})"))
+      << error();
   const auto& r = component<MeshRenderer>();
   EXPECT_EQ(r.material.name, "red");
   EXPECT_FALSE(r.cast_shadows);
@@ -83,7 +85,8 @@ TEST_F(RenderSceneTest, ColourOverrideReplacesTheMaterialsColour) {
 }
 
 TEST_F(RenderSceneTest, CustomLatheLoads) {
-  ASSERT_TRUE(load(R"({"type": "MeshRenderer", "lathe_profile": [[0.2, 0], [0.3, 0.5], [0, 1]], "segments": 12})"))
+  ASSERT_TRUE(
+      load(R"({"type": "MeshRenderer", "lathe_profile": [[0.2, 0], [0.3, 0.5], [0, 1]], "segments": 12})"))
       << error();
   EXPECT_EQ(component<MeshRenderer>().lathe_profile.size(), 3u);
 }
@@ -160,7 +163,8 @@ TEST_F(RenderSceneTest, MaterialInstanceChangesTheTextureAndKeepsTheRest) {
 }
 
 TEST_F(RenderSceneTest, LightingSettingsAreReadAndCheckedPerScene) {
-  ASSERT_TRUE(load(R"({"type": "Camera"})", R"({"ambient": [0.2, 0.3, 0.4], "fog": {"color": [1, 1, 1], "start": 5, "end": 50}})"))
+  ASSERT_TRUE(load(R"({"type": "Camera"})",
+                   R"({"ambient": [0.2, 0.3, 0.4], "fog": {"color": [1, 1, 1], "start": 5, "end": 50}})"))
       << error();
   const auto& s = engine_.scene()->systems().get<RenderSettings>();
   EXPECT_EQ(s.ambient, Vec3(0.2f, 0.3f, 0.4f));
