@@ -40,6 +40,7 @@ void Object::set_active(bool active) {
   if (active_self_ == active) return;
   const bool was = active_in_hierarchy();
   active_self_ = active;
+  ++scene_->structure_epoch_;
   notify_activation(was);
 }
 
@@ -62,6 +63,11 @@ void Object::notify_activation(bool was_active) {
   }
 }
 
+void Object::set_active_unbuilt(bool active) {
+  active_self_ = active;
+  ++scene_->structure_epoch_;
+}
+
 void Object::set_parent(Object* parent) {
   if (parent == parent_ || parent == this) return;
   const Vec3 p = position();
@@ -70,6 +76,7 @@ void Object::set_parent(Object* parent) {
   std::erase(from, this);
   parent_ = parent;
   ++scene_->transform_epoch_;
+  ++scene_->structure_epoch_;
   (parent_ ? parent_->children_ : scene_->roots_).push_back(this);
   set_position(p);
   set_rotation(q);
@@ -148,6 +155,7 @@ void Object::set_transform_from_body(const Vec3& p, const Quat& q) {
 Component& Object::add_component(std::unique_ptr<Component> component) {
   component->object_ = this;
   components_.push_back(std::move(component));
+  ++scene_->structure_epoch_;
   return *components_.back();
 }
 

@@ -37,7 +37,7 @@ class Object {
   // Sets the own flag; components whose object becomes active or inactive in the hierarchy are told.
   void set_active(bool active);
   // Sets the own flag of an object still being built, before any of its components is created.
-  void set_active_unbuilt(bool active) { active_self_ = active; }
+  void set_active_unbuilt(bool active);
 
   Object* parent() const { return parent_; }
   const std::vector<Object*>& children() const { return children_; }

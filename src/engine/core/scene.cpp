@@ -57,6 +57,7 @@ Object& Scene::create_object(std::string name, Object* parent) {
   o->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(o);
   ++live_;
+  ++structure_epoch_;
   return *o;
 }
 
@@ -217,6 +218,7 @@ void Scene::remove_subtree(Object* o) {
 void Scene::free_subtree(Object* o) {
   auto& siblings = o->parent_ ? o->parent_->children_ : roots_;
   std::erase(siblings, o);
+  ++structure_epoch_;
   std::vector<Object*> stack{o};
   while (!stack.empty()) {
     Object* d = stack.back();

@@ -79,6 +79,10 @@ class Scene {
 
   // Objects alive.
   size_t object_count() const { return live_; }
+  // Grows whenever an object is created, removed, moved to another parent, activated or
+  // deactivated, or given a component: lists of objects or components gathered at the same epoch
+  // are still complete and in scene order.
+  uint64_t structure_epoch() const { return structure_epoch_; }
 
  private:
   friend class Object;
@@ -107,6 +111,7 @@ class Scene {
   // Grows with every change of any object's transform or parent: world matrices computed at an
   // earlier epoch are out of date.
   uint64_t transform_epoch_ = 1;
+  uint64_t structure_epoch_ = 1;
   std::vector<Object*> update_walk_;  // the objects of a frame step, reused from frame to frame
   std::vector<Object*> gui_walk_;     // the same for the GUI pass
   size_t live_ = 0;

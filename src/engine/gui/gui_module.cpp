@@ -38,7 +38,7 @@ struct Element {
 };
 
 struct GuiModule::Impl {
-  bool want_gl = false, gles = false;
+  bool want_gl = false, gles = false, lays_out_without_gl = true;
   bool use_gl = false;  // GL is there and ImGui's renderer is set up
   bool started = false;
   ImGuiContext* context = nullptr;
@@ -46,21 +46,27 @@ struct GuiModule::Impl {
   TextureCache textures;
   SkinLibrary skins;
   std::unique_ptr<ImmediateGui> gui;
-  std::vector<Object*> walk;      // reused every frame
-  std::vector<Element> elements;  // reused every frame
+  std::vector<Object*> walk;
+  // The screen images and labels on active objects, in scene order, as gathered at the scene's
+  // structure epoch: every frame draws and picks them, and the scene's shape seldom changes.
+  std::vector<Element> in_scene_order;
+  uint64_t gathered_scene = 0, gathered_epoch = 0;
+  std::vector<Element> elements;  // this frame's, in drawing order
   ObjectRef pressed;              // the screen image pressed, as last seen
   std::string pressed_path;
   nlohmann::json image_events = nlohmann::json::array();
 
   void start(Scene& scene);
+  void gather(const Scene& scene);
   void collect(const Scene& scene);
   void draw_elements(ImDrawList& list, Vec2 screen);
   void note_image_presses(Engine& engine);
 };
 
-GuiModule::GuiModule(bool has_gl, bool gles) : impl_(std::make_unique<Impl>()) {
+GuiModule::GuiModule(bool has_gl, bool gles, bool lays_out_without_gl) : impl_(std::make_unique<Impl>()) {
   impl_->want_gl = has_gl;
   impl_->gles = gles;
+  impl_->lays_out_without_gl = lays_out_without_gl;
   IMGUI_CHECKVERSION();
   ImGuiContext* previous = ImGui::GetCurrentContext();
   impl_->context = ImGui::CreateContext();
@@ -121,35 +127,40 @@ ObjectRef GuiModule::pick(Scene& scene, Vec2 pointer, bool& blocked) {
     blocked = true;
     return {};
   }
-  scene.collect(impl_->walk);
+  impl_->gather(scene);
   const ScreenImage* best = nullptr;
-  for (const Object* o : impl_->walk) {
-    if (!o->active_in_hierarchy()) continue;
-    for (const auto& c : o->components()) {
-      const auto* image = dynamic_cast<const ScreenImage*>(c.get());
-      // Ties in depth go to the later image in scene order: it is drawn over the earlier.
-      if (image && image->raycast_target && (!best || image->depth >= best->depth) &&
-          image->hit_test(pointer))
-        best = image;
-    }
+  for (const Element& e : impl_->in_scene_order) {
+    const ScreenImage* image = e.image;
+    // Ties in depth go to the later image in scene order: it is drawn over the earlier.
+    if (image && image->raycast_target && (!best || image->depth >= best->depth) && image->hit_test(pointer))
+      best = image;
   }
   return best ? best->object().ref() : ObjectRef{};
 }
 
 // ---- 3. drawing a frame ----------------------------------------------------------------------
 
-void GuiModule::Impl::collect(const Scene& scene) {
+void GuiModule::Impl::gather(const Scene& scene) {
+  if (gathered_scene == scene.serial() && gathered_epoch == scene.structure_epoch()) return;
+  gathered_scene = scene.serial();
+  gathered_epoch = scene.structure_epoch();
   scene.collect(walk);
-  elements.clear();
+  in_scene_order.clear();
   for (const Object* o : walk) {
     if (!o->active_in_hierarchy()) continue;
     for (const auto& c : o->components()) {
       if (const auto* image = dynamic_cast<const ScreenImage*>(c.get()))
-        elements.push_back({image->depth, image, nullptr});
+        in_scene_order.push_back({0, image, nullptr});
       else if (const auto* label = dynamic_cast<const ScreenLabel*>(c.get()))
-        elements.push_back({label->depth, nullptr, label});
+        in_scene_order.push_back({0, nullptr, label});
     }
   }
+}
+
+void GuiModule::Impl::collect(const Scene& scene) {
+  gather(scene);
+  elements = in_scene_order;
+  for (Element& e : elements) e.depth = e.image ? e.image->depth : e.label->depth;  // depths may change any time
   std::stable_sort(elements.begin(), elements.end(),
                    [](const Element& a, const Element& b) { return a.depth < b.depth; });
 }
@@ -215,10 +226,13 @@ void GuiModule::draw(Scene& scene) {
   const Vec2 screen(static_cast<float>(engine.screen_width()), static_cast<float>(engine.screen_height()));
 
   if (m.use_gl) ImGui_ImplOpenGL3_NewFrame();
+  const bool lay_out = m.use_gl || m.lays_out_without_gl;
   // Labels ask for their font sizes before the frame, so a new size is baked in time for it.
-  m.collect(scene);
-  for (const Element& e : m.elements)
-    if (e.label) m.fonts->font(e.label->bold, e.label->font_size * reference_scale(screen));
+  if (lay_out) {
+    m.collect(scene);
+    for (const Element& e : m.elements)
+      if (e.label) m.fonts->font(e.label->bold, e.label->font_size * reference_scale(screen));
+  }
   if (m.fonts->update() && m.use_gl) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
@@ -236,7 +250,7 @@ void GuiModule::draw(Scene& scene) {
   io.MouseWheelH = input ? input->wheel().x : 0.0f;
   ImGui::NewFrame();
 
-  m.draw_elements(*ImGui::GetBackgroundDrawList(), screen);
+  if (lay_out) m.draw_elements(*ImGui::GetBackgroundDrawList(), screen);
 
   // One invisible window over the whole screen holds the controls of every component.
   ImGui::SetNextWindowPos(ImVec2(0, 0));

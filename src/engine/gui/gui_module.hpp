@@ -18,7 +18,10 @@ namespace pf {
 class GuiModule final : public Module {
  public:
   // `has_gl`: a GL context is current when draw runs; `gles`: it is OpenGL ES 3.0 (else 3.3 core).
-  GuiModule(bool has_gl, bool gles);
+  // `lays_out_without_gl`: without GL, screen images and labels still go into the draw data (for
+  // checks of it); a headless game leaves them out, as nothing would ever show them. The GUI
+  // pass runs either way.
+  GuiModule(bool has_gl, bool gles, bool lays_out_without_gl = true);
   ~GuiModule() override;
   GuiModule(const GuiModule&) = delete;
   GuiModule& operator=(const GuiModule&) = delete;

@@ -4,6 +4,14 @@
 
 namespace pf {
 
+// Pairs with a trigger volume (the only objects without contact response) make no contact points:
+// TriggerOverlaps answers for them after the step.
+static void near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (a->hasContactResponse() && b->hasContactResponse()) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 BulletWorld::BulletWorld(const btVector3& gravity)
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
@@ -12,6 +20,7 @@ BulletWorld::BulletWorld(const btVector3& gravity)
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())) {
   world_->setGravity(gravity);
+  dispatcher_->setNearCallback(near_callback);
   // Sleeping and static objects keep their bounds; those moved by hand are updated one by one.
   world_->setForceUpdateAllAabbs(false);
 }
@@ -26,6 +35,7 @@ BulletWorld::~BulletWorld() {
 void BulletWorld::insert(PhysicsEntry& e, int32_t slot) {
   using Filter = btBroadphaseProxy::CollisionFilterGroups;
   e.object->setUserIndex(slot);
+  e.generation = ++insertions_;
   if (auto* body = btRigidBody::upcast(e.object.get())) {
     if (body->isKinematicObject())
       world_->addRigidBody(body, Filter::KinematicFilter,
@@ -87,11 +97,11 @@ void BulletWorld::update_bounds(btCollisionObject& object) {
   world_->updateSingleAabb(&object);
 }
 
-btDispatcher& BulletWorld::dispatcher() {
-  return *dispatcher_;
+const btCollisionWorld& BulletWorld::collision_world() const {
+  return *world_;
 }
 
-const btCollisionWorld& BulletWorld::collision_world() const {
+btCollisionWorld& BulletWorld::collision_world() {
   return *world_;
 }
 

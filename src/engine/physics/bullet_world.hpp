@@ -12,7 +12,6 @@ class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionWorld;
-class btDispatcher;
 
 namespace pf {
 
@@ -37,10 +36,10 @@ class BulletWorld {
   // Recomputes the bounds of an object moved by hand.
   void update_bounds(btCollisionObject& object);
 
-  // The contact manifolds after a step.
-  btDispatcher& dispatcher();
   // For ray casts.
   const btCollisionWorld& collision_world() const;
+  // For the trigger volumes' pairs and tests.
+  btCollisionWorld& collision_world();
 
  private:
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -48,6 +47,7 @@ class BulletWorld {
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  uint32_t insertions_ = 0;
 };
 
 }  // namespace pf

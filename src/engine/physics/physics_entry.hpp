@@ -35,6 +35,7 @@ struct PhysicsEntry {
   btVector3 pre_velocity{0, 0, 0};  // Body: linear velocity before the step under way
   bool awake_before = false;        // Body: awake before the step under way
   int depth = 0;                    // Body: depth of its object in the hierarchy
+  uint32_t generation = 0;          // changes each time the object is put into the world
   bool in_world = false;            // added to the Bullet world
 
   // The object that stands for this entry in events: the body's object, else the collider's.

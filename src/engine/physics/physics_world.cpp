@@ -100,7 +100,7 @@ void PhysicsWorld::step() {
   }
   if (moved) p.placement.move_followers();
   p.events.clear();
-  p.tracker.collect(p.bullet.dispatcher(), p.registry, p.events);
+  p.tracker.collect(p.bullet.collision_world(), p.registry, p.events);
   p.events.dispatch();
 }
 

@@ -21,7 +21,8 @@ void RigidBody::describe(Describer<RigidBody>& d) {
       .field("use_gravity", &RigidBody::use_gravity)
       .field("continuous", &RigidBody::continuous)
       .field("sleep_linear", &RigidBody::sleep_linear)
-      .field("sleep_angular", &RigidBody::sleep_angular);
+      .field("sleep_angular", &RigidBody::sleep_angular)
+      .field("starts_asleep", &RigidBody::starts_asleep);
   d.op("sleep", &RigidBody::sleep).op("wake_up", &RigidBody::wake_up);
 }
 

@@ -30,6 +30,8 @@ class RigidBody : public Component {
                                        // piece, such as the ball (Bullet cannot sweep a compound)
   float sleep_linear = 0.15f;          // below this speed (m/s) for 2 s, with the angular one, it sleeps
   float sleep_angular = 0.2f;          // below this turn rate (rad/s) for 2 s, with the linear one, it sleeps
+  bool starts_asleep = false;          // placed at rest (a rack of pins on the deck): asleep from its first
+                                       // step until something touches it, instead of settling for 2 s
 
   // Rejects a mass, damping or threshold out of range (throws DataError).
   void fields_applied();

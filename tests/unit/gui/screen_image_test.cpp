@@ -92,6 +92,32 @@ TEST_P(ImagePick, TheTopmostActiveImageWins) {
   EXPECT_EQ(under ? under->name() : std::string(), c.winner);
 }
 
+// The images under the pointer are found again as they are switched off and on, change depth or
+// come new between picks.
+TEST(ImagePick, FollowsChangesBetweenPicks) {
+  GuiHarness h("");
+  auto under = [&h] {
+    bool blocked = false;
+    const ObjectRef o = h.gui().pick(h.scene(), {360, 640}, blocked);
+    return o ? o->name() : std::string();
+  };
+  auto& first = h.add<ScreenImage>("First", "ScreenImage", Vec3(0.5f, 0.5f, 0));
+  auto& second = h.add<ScreenImage>("Second", "ScreenImage", Vec3(0.5f, 0.5f, 0));
+  second.depth = 1;
+  EXPECT_EQ(under(), "Second");
+  second.object().set_active(false);
+  EXPECT_EQ(under(), "First");
+  second.object().set_active(true);
+  EXPECT_EQ(under(), "Second");
+  first.depth = 2;
+  EXPECT_EQ(under(), "First");
+  h.add<ScreenImage>("Third", "ScreenImage", Vec3(0.5f, 0.5f, 0)).depth = 2;
+  EXPECT_EQ(under(), "Third");
+  h.scene().destroy(h.object("Third"));
+  h.scene().remove_destroyed();
+  EXPECT_EQ(under(), "First");
+}
+
 TEST(ImagePointer, EnterPressLeaveAndTheReleaseGoesToThePressedImage) {
   GuiHarness h("pointer");
   auto* log = h.object("Target").get_component<PointerLog>();
@@ -148,6 +174,18 @@ TEST(ImageDrawing, AnInactiveImageIsNotDrawn) {
   h.object("Target").set_active(false);
   h.frames();
   EXPECT_FALSE(drawn(h, "red"));
+}
+
+TEST(ImageDrawing, AnImageSwitchedOffAndOnIsHiddenAndShownAgain) {
+  GuiHarness h("pointer");
+  h.frames();
+  EXPECT_TRUE(drawn(h, "red"));
+  h.object("Target").set_active(false);
+  h.frames();
+  EXPECT_FALSE(drawn(h, "red"));
+  h.object("Target").set_active(true);
+  h.frames();
+  EXPECT_TRUE(drawn(h, "red"));
 }
 
 TEST(ImageDrawing, AMissingTextureDrawsNothingAndIsReportedOnce) {

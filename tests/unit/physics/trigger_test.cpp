@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "event_recorder.hpp"
 #include "physics_harness.hpp"
+#include "scene_file.hpp"
 
 namespace pf::test {
 namespace {
@@ -84,6 +86,49 @@ TEST_F(TriggerTest, AReceiverMayDeactivateTheTriggerWhileEventsAreDispatched) {
   EXPECT_FALSE(h.object("Volume").active_self());
 }
 
+// A ball of radius 0.25 moving along z at 3 m/s into a volume whose near side is at z = -1: the
+// volume reports it from the step its surface reaches that side, whatever the volume's shape,
+// a triangle mesh included, and lets it go once it is through.
+struct VolumeShape {
+  const char* name;
+  const char* collider;
+};
+
+class VolumeShapeTest : public ::testing::TestWithParam<VolumeShape> {};
+
+TEST_P(VolumeShapeTest, ReportsTheBallFromItsNearSideOn) {
+  SceneFile file(std::string(R"({"settings": {"gravity": [0, 0, 0]}, "objects": [
+    {"name": "Volume", "components": [)") + GetParam().collider + R"(, {"type": "EventRecorder"}]},
+    {"name": "Ball", "position": [0, 0, -2], "components": [
+      {"type": "SphereCollider", "radius": 0.25}, {"type": "RigidBody", "mass": 6}]}]})");
+  PhysicsHarness h;
+  ASSERT_TRUE(h.load(file.path())) << h.load_error();
+  const auto& events = h.component<EventRecorder>("Volume").events;
+  h.body("Ball").set_velocity({0, 0, 3});
+  float entered_at = 99;
+  for (int frame = 0; frame < 120 && entered_at == 99; ++frame) {
+    h.frames(1);
+    if (!events.empty()) entered_at = h.object("Ball").position().z;
+  }
+  ASSERT_EQ(events, (Events{"enter Ball"}));
+  // One frame moves the ball 0.05; Bullet's shapes may round their edges by a few millimetres.
+  EXPECT_NEAR(entered_at, -1.25f, 0.06f);
+  h.frames(120);
+  EXPECT_EQ(events, (Events{"enter Ball", "exit Ball"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, VolumeShapeTest,
+    ::testing::Values(
+        VolumeShape{"Box", R"({"type": "BoxCollider", "is_trigger": true, "size": [2, 2, 2]})"},
+        VolumeShape{"Sphere", R"({"type": "SphereCollider", "is_trigger": true, "radius": 1})"},
+        VolumeShape{"Cylinder", R"({"type": "CylinderCollider", "is_trigger": true, "radius": 1, "height": 2})"},
+        VolumeShape{"Capsule", R"({"type": "CapsuleCollider", "is_trigger": true, "radius": 1, "height": 3})"},
+        VolumeShape{"MeshWall", R"({"type": "MeshCollider", "is_trigger": true,
+                     "vertices": [[-1, -1, -1], [1, -1, -1], [1, 1, -1], [-1, 1, -1]],
+                     "indices": [0, 1, 2, 0, 2, 3]})"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(CarriedTrigger, MovesWithItsBodyAndNeverReportsThatBody) {
   // The net reaches down over the carrier's own collider; it passes round the resting ball.
   PhysicsHarness h;
@@ -135,6 +180,28 @@ TEST_F(RackTest, ASleepingPinStaysInsideAndLeavesWhenItsColliderLeaves) {
   h.frames(1);
   EXPECT_EQ(deck().events.back(), "exit Cylinder_2");
   EXPECT_EQ(deck().count("exit"), 1);
+}
+
+TEST_F(RackTest, ARackThatStartsAsleepIsInsideFromItsFirstStepAndWakesWhenHit) {
+  ASSERT_NE(rack(), nullptr);
+  const char* pins[] = {"Pin_1", "Pin_2", "Pin_3"};
+  std::vector<Vec3> placed;
+  for (const char* pin : pins) {
+    h.body(pin).starts_asleep = true;
+    placed.push_back(h.object(pin).position());
+  }
+  h.frames(1);
+  EXPECT_EQ(deck().events, (Events{"enter Cylinder_1", "enter Cylinder_2", "enter Cylinder_3"}));
+  h.frames(60);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(h.body(pins[i]).is_sleeping()) << pins[i];
+    EXPECT_EQ(h.object(pins[i]).position(), placed[i]) << pins[i] << " stays exactly where it was set";
+  }
+  // The ball wakes the head pin as it reaches it, and knocked pins leave the volume as before.
+  h.body("Ball").set_velocity({0, 0, 8});
+  h.frames(240);
+  EXPECT_NE(h.object("Pin_1").position(), placed[0]);
+  EXPECT_GE(deck().count("exit"), 1);
 }
 
 TEST_F(RackTest, KnockedPinsAlternateEnterAndLeave) {
