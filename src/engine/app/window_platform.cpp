@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
@@ -17,6 +18,15 @@ static void fit_to_display(int& w, int& h) {
   const double scale = std::min({1.0, static_cast<double>(usable.w) / w, static_cast<double>(usable.h) / h});
   w = std::max(1, static_cast<int>(w * scale));
   h = std::max(1, static_cast<int>(h * scale));
+}
+
+// Mesa's llvmpipe and softpipe, Google's SwiftShader, and the like: drawing on the CPU.
+static bool software_renderer(const char* renderer) {
+  if (!renderer) return false;
+  const std::string r = renderer;
+  for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "GDI Generic"})
+    if (r.find(name) != std::string::npos) return true;
+  return false;
 }
 
 static void set_context_attributes(bool gles, int samples) {
@@ -64,15 +74,32 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, 
   fit_to_display(w, h);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  // Smooth edges where the GL offers them; a plain framebuffer where it does not.
-  for (int samples : {4, 0}) {
+  // The window and its context with `samples` per pixel (0: none); false, with nothing left open,
+  // when either cannot be made.
+  auto make = [&](int samples) {
     set_context_attributes(options.gles, samples);
     p->window_ = SDL_CreateWindow("Pinfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-    if (!p->window_) continue;
-    p->context_ = SDL_GL_CreateContext(p->window_);
-    if (p->context_) break;
-    SDL_DestroyWindow(p->window_);
+    if (p->window_) p->context_ = SDL_GL_CreateContext(p->window_);
+    if (p->context_) return true;
+    if (p->window_) SDL_DestroyWindow(p->window_);
     p->window_ = nullptr;
+    return false;
+  };
+  auto unmake = [&p] {
+    SDL_GL_DeleteContext(p->context_);
+    SDL_DestroyWindow(p->window_);
+    p->context_ = nullptr;
+    p->window_ = nullptr;
+  };
+  // Smooth edges on a GPU that offers them. A software rasterizer would pay for every sample of
+  // every pixel (more than the rest of a frame costs), so it keeps the plain framebuffer it was
+  // first given; a GPU's window is made again with four samples, which takes it moments.
+  if (make(0)) {
+    SDL_GL_MakeCurrent(p->window_, p->context_);
+    if (!software_renderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))) {
+      unmake();
+      if (!make(4)) make(0);
+    }
   }
   if (!p->window_ || !p->context_) {
     error = std::string("no window with an ") + profile + " context could be made (" + SDL_GetError() + ")";

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_system.hpp"
 
+#include <SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -37,9 +38,28 @@ static std::unique_ptr<AudioBackend> make_backend(bool want_device) {
   return std::make_unique<SilentBackend>();
 }
 
-AudioSystem::AudioSystem(bool want_device) : backend_(make_backend(want_device)) {}
+AudioSystem::AudioSystem(bool want_device) {
+  if (want_device)
+    opening_ = std::async(std::launch::async, [] {
+      auto backend = make_backend(true);
+      SDL_TLSCleanup();  // SDL keeps an error buffer for every thread that calls it; this one ends here
+      return backend;
+    });
+  else
+    backend_ = make_backend(false);
+}
 
-AudioSystem::~AudioSystem() = default;
+AudioSystem::~AudioSystem() {
+  if (opening_.valid()) opening_.wait();  // the mixer is closed on this thread, after its opening
+}
+
+AudioBackend& AudioSystem::backend() const {
+  if (!backend_) {
+    backend_ = opening_.get();
+    backend_->set_master_volume(master_volume_);
+  }
+  return *backend_;
+}
 
 bool AudioSystem::device_wanted(bool has_window) {
   const char* driver = std::getenv("SDL_AUDIODRIVER");
@@ -58,7 +78,7 @@ std::optional<int> AudioSystem::sound(const Object& source, const std::string& n
         name, name, name);
   } else {
     std::string why;
-    loaded = backend_->load(*file, why);
+    loaded = backend().load(*file, why);
     if (!loaded) spdlog::error("audio: {}: not a usable sound ({}); it plays nothing", file->string(), why);
   }
   sounds_.emplace(name, loaded);
@@ -74,20 +94,21 @@ VoiceId AudioSystem::play(const Object& source, const SoundRef& clip, float volu
   requests_.push_back({source.engine().time().frame, source.path(), clip.name, kind, volume});
   const auto s = sound(source, clip.name);
   if (!s) return 0;
-  return kind == PlayKind::Music ? backend_->play_music(*s, volume) : backend_->play(*s, volume, loop);
+  return kind == PlayKind::Music ? backend().play_music(*s, volume) : backend().play(*s, volume, loop);
 }
 
 void AudioSystem::stop(VoiceId voice) {
-  backend_->stop(voice);
+  if (voice != 0) backend().stop(voice);
 }
 
 void AudioSystem::set_master_volume(float volume) {
   master_volume_ = std::clamp(volume, 0.0f, 1.0f);
-  backend_->set_master_volume(master_volume_);
+  if (backend_) backend_->set_master_volume(master_volume_);  // else applied once it is open
 }
 
 void AudioSystem::begin_frame(Scene& scene) {
-  backend_->advance(scene.engine().time().unscaled_delta);
+  // A device still opening keeps its own time; only the silent backend counts frames.
+  if (backend_) backend_->advance(scene.engine().time().unscaled_delta);
 }
 
 void AudioSystem::dump(nlohmann::json& dump) {

@@ -3,6 +3,7 @@
 // audio sources, keeps the music to one stream, and records every play request for the state
 // dump ("sounds"), whether or not the sound can be heard.
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ class AudioSystem final : public Module {
  public:
   // With `want_device`, sounds go through SDL2_mixer (SDL_AUDIODRIVER, else SDL's first working
   // driver, else SDL's dummy driver); without it, or when no driver opens, they are silent.
+  // A device is opened on a thread of its own while the window and the scene get ready (finding
+  // none can take a tenth of a second); the first thing that needs it waits for it.
   explicit AudioSystem(bool want_device);
   ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
@@ -32,9 +35,9 @@ class AudioSystem final : public Module {
   static bool device_wanted(bool has_window);
 
   // Where the sound goes ("silent", "SDL2_mixer on the disk driver", ...).
-  std::string backend_name() const { return backend_->name(); }
+  std::string backend_name() const { return backend().name(); }
   // True when SDL mixes the sound (a device, or SDL's disk or dummy driver).
-  bool mixes() const { return backend_->mixes(); }
+  bool mixes() const { return backend().mixes(); }
 
   // Records a request of `source`'s object and starts the clip at a volume (0..1): once, looping,
   // or (kind Music) as the one music stream, looping. 0 when the clip cannot be loaded.
@@ -42,14 +45,14 @@ class AudioSystem final : public Module {
   // Stops a voice (an ended or unknown one is left alone).
   void stop(VoiceId voice);
   // True while the voice sounds.
-  bool is_playing(VoiceId voice) const { return backend_->playing(voice); }
+  bool is_playing(VoiceId voice) const { return backend().playing(voice); }
   // Changes a sounding voice's volume (0..1).
-  void set_volume(VoiceId voice, float volume) { backend_->set_volume(voice, volume); }
+  void set_volume(VoiceId voice, float volume) { backend().set_volume(voice, volume); }
   // Scales every sound (0..1): the game's sound switch.
   void set_master_volume(float volume);
   float master_volume() const { return master_volume_; }
   // Voices sounding now.
-  int voices_playing() const { return backend_->voices_playing(); }
+  int voices_playing() const { return backend().voices_playing(); }
   // Requests not yet taken by a dump.
   const std::vector<SoundRequest>& requests() const { return requests_; }
 
@@ -60,8 +63,11 @@ class AudioSystem final : public Module {
 
  private:
   std::optional<int> sound(const Object& source, const std::string& name);
+  // The backend, once opened (waiting for the opening thread the first time).
+  AudioBackend& backend() const;
 
-  std::unique_ptr<AudioBackend> backend_;
+  mutable std::future<std::unique_ptr<AudioBackend>> opening_;
+  mutable std::unique_ptr<AudioBackend> backend_;
   std::map<std::string, std::optional<int>, std::less<>> sounds_;  // loaded, or failed (logged once)
   std::vector<SoundRequest> requests_;
   float master_volume_ = 1;

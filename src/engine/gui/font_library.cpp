@@ -41,7 +41,10 @@ FontLibrary::FontLibrary(ImFontAtlas& atlas, const std::filesystem::path& regula
     if (data_[face].empty())
       spdlog::error("cannot read the font {}; text is drawn in a plain built-in font",
                     (face ? bold : regular).string());
-  for (int face = 0; face < 2; ++face) baked_.insert({face, kHeadlessBucket});
+  // A window bakes the sizes its first frame asks for, before that frame; until then (and for
+  // ImGui's own needs) the built-in font is enough.
+  if (!exact_)
+    for (int face = 0; face < 2; ++face) baked_.insert({face, kHeadlessBucket});
   rebuild();
 }
 

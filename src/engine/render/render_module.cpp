@@ -73,6 +73,9 @@ void RenderModule::redraw(Scene& scene, int width, int height) {
 
 void RenderModule::render(Scene& scene, int width, int height, GLint target) {
   gather(scene);
+  for (const auto* list : {&opaque_, &transparent_})
+    for (const Item& item : *list)
+      textures_.prefetch(item.renderer->texture.empty() ? item.material->texture.name : item.renderer->texture.name);
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   if (camera_) draw_shadows(*camera_, aspect);
 

@@ -8,27 +8,28 @@
 #include <vector>
 
 #include "engine/data/asset_catalog.hpp"
+#include "engine/render/mip_chain.hpp"
 
 namespace pf {
 
-// The colour data is sRGB: sampling through an sRGB format gives the shader linear values.
-static GLuint upload(const unsigned char* rgba, int w, int h, bool mipmaps, float anisotropy) {
+// The colour data is sRGB: sampling through an sRGB format gives the shader linear values. Every
+// texture is mipmapped with `levels` below the picture.
+static GLuint upload(const unsigned char* rgba, int w, int h, const std::vector<MipLevel>& levels, float anisotropy) {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  for (size_t i = 0; i < levels.size(); ++i)
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_SRGB8_ALPHA8, levels[i].width, levels[i].height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  if (mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    // The lane is seen at a grazing angle; without this its far end turns to mush.
-    if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
-  } else {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // The lane is seen at a grazing angle; without this its far end turns to mush.
+  if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
   glBindTexture(GL_TEXTURE_2D, 0);
   return t;
 }
@@ -39,14 +40,25 @@ SurfaceTextureCache::SurfaceTextureCache(const AssetCatalog& catalog) : catalog_
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &max_anisotropy_);
     max_anisotropy_ = std::clamp(max_anisotropy_, 1.0f, 8.0f);
   }
-  const unsigned char white[4] = {255, 255, 255, 255};
-  white_ = upload(white, 1, 1, false, 1);
+  // Sampled exactly like every picture (mipmapped, same filtering), so plain and textured
+  // surfaces share one compiled shader on drivers that compile per sampler state.
+  const std::vector<unsigned char> white(2 * 2 * 4, 255);
+  const std::vector<MipLevel> levels = srgb_mip_chain(white.data(), 2, 2);
+  white_ = upload(white.data(), 2, 2, levels, max_anisotropy_);
 }
 
 SurfaceTextureCache::~SurfaceTextureCache() {
+  for (auto& [name, pending] : decoding_) pending.wait();
   for (auto& [name, t] : textures_)
     if (t != white_) glDeleteTextures(1, &t);
   glDeleteTextures(1, &white_);
+}
+
+void SurfaceTextureCache::prefetch(const std::string& name) {
+  if (name.empty() || textures_.contains(name) || decoding_.contains(name)) return;
+  const auto file = catalog_.file(AssetKind::Texture, name);
+  if (!file) return;  // get() says so
+  decoding_.emplace(name, std::async(std::launch::async, decode, *file));
 }
 
 GLuint SurfaceTextureCache::get(const std::string& name) {
@@ -57,41 +69,51 @@ GLuint SurfaceTextureCache::get(const std::string& name) {
   return t;
 }
 
+SurfaceTextureCache::Decoded SurfaceTextureCache::decode(std::filesystem::path file) {
+  Decoded d;
+  d.file = std::move(file);
+  int channels = 0;
+  unsigned char* pixels = stbi_load(d.file.string().c_str(), &d.width, &d.height, &channels, 4);
+  if (!pixels) {
+    d.error = stbi_failure_reason();
+    return d;
+  }
+  // Images list their top row first; texture coordinate v = 0 is the bottom of the picture.
+  const size_t row = static_cast<size_t>(d.width) * 4;
+  d.rgba.resize(row * static_cast<size_t>(d.height));
+  for (int y = 0; y < d.height; ++y)
+    std::memcpy(d.rgba.data() + static_cast<size_t>(d.height - 1 - y) * row, pixels + static_cast<size_t>(y) * row,
+                row);
+  stbi_image_free(pixels);
+  d.levels = srgb_mip_chain(d.rgba.data(), d.width, d.height);
+  return d;
+}
+
 GLuint SurfaceTextureCache::load(const std::string& name) {
-  const auto file = catalog_.file(AssetKind::Texture, name);
-  if (!file) {
+  Decoded d;
+  if (auto it = decoding_.find(name); it != decoding_.end()) {
+    d = it->second.get();
+    decoding_.erase(it);
+  } else if (const auto file = catalog_.file(AssetKind::Texture, name)) {
+    d = decode(*file);
+  } else {
     spdlog::error("texture \"{}\": no file textures/{}.png in the asset folders; drawing plain white", name,
                   name);
     return white_;
   }
-  int w = 0, h = 0, channels = 0;
-  unsigned char* pixels = stbi_load(file->string().c_str(), &w, &h, &channels, 4);
-  if (!pixels) {
-    spdlog::error("texture \"{}\": {} cannot be read ({}); drawing plain white", name, file->string(),
-                  stbi_failure_reason());
+  if (!d.error.empty()) {
+    spdlog::error("texture \"{}\": {} cannot be read ({}); drawing plain white", name, d.file.string(), d.error);
     return white_;
   }
   GLint max_size = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
-  if (w > max_size || h > max_size) {
-    spdlog::error("texture \"{}\": {}x{} is larger than this GL allows ({}); drawing plain white", name, w, h,
-                  max_size);
-    stbi_image_free(pixels);
+  if (d.width > max_size || d.height > max_size) {
+    spdlog::error("texture \"{}\": {}x{} is larger than this GL allows ({}); drawing plain white", name, d.width,
+                  d.height, max_size);
     return white_;
   }
-  // Images list their top row first; texture coordinate v = 0 is the bottom of the picture.
-  const size_t row = static_cast<size_t>(w) * 4;
-  std::vector<unsigned char> swap(row);
-  for (int y = 0; y < h / 2; ++y) {
-    unsigned char* a = pixels + static_cast<size_t>(y) * row;
-    unsigned char* b = pixels + static_cast<size_t>(h - 1 - y) * row;
-    std::memcpy(swap.data(), a, row);
-    std::memcpy(a, b, row);
-    std::memcpy(b, swap.data(), row);
-  }
-  const GLuint t = upload(pixels, w, h, true, max_anisotropy_);
-  stbi_image_free(pixels);
-  spdlog::debug("texture \"{}\": {}x{} from {}", name, w, h, file->string());
+  const GLuint t = upload(d.rgba.data(), d.width, d.height, d.levels, max_anisotropy_);
+  spdlog::debug("texture \"{}\": {}x{} from {}", name, d.width, d.height, d.file.string());
   return t;
 }
 
