@@ -1,6 +1,7 @@
 // One physics step (Bullet's work and the engine's around it): the lane's ten pins standing in
-// the score keeper's trigger volume, the ball meeting them, and how a step grows with the number
-// of pins standing on a deck without a trigger (1, 10, 100, 1000).
+// the score keeper's trigger volume (awake, and asleep as a new rack is), the ball meeting them,
+// and how a step grows with the number of awake pins standing on a deck without a trigger (1, 10,
+// 100, 1000).
 // Google Benchmark times the steps; each is reported per step (per iteration).
 #include <benchmark/benchmark.h>
 
@@ -18,12 +19,13 @@ constexpr int kContactSteps = 60;
 constexpr int kStandingSteps = 120;
 
 void rack_standing(benchmark::State& state) {
+  const auto pins = static_cast<PhysicsStage::Pins>(state.range(0));
   PhysicsStage stage;
   int left = 0;
   for (auto _ : state) {
     if (left == 0) {
       state.PauseTiming();
-      stage.rack_standing();
+      stage.rack_standing(pins);
       left = kStandingSteps;
       state.ResumeTiming();
     }
@@ -31,7 +33,9 @@ void rack_standing(benchmark::State& state) {
     --left;
   }
   state.counters["bodies"] = stage.bodies();
-  state.SetLabel("physics step, ten pins standing in the lane's trigger");
+  state.counters["awake"] = stage.awake_bodies();
+  state.SetLabel(pins == PhysicsStage::Pins::Awake ? "physics step, ten pins standing awake in the lane's trigger"
+                                                   : "physics step, ten pins as the game racks them (asleep)");
 }
 
 void ball_into_rack(benchmark::State& state) {
@@ -48,7 +52,7 @@ void ball_into_rack(benchmark::State& state) {
     --left;
   }
   state.counters["bodies"] = stage.bodies();
-  state.SetLabel("physics step, ball into the ten pins, in the lane's trigger");
+  state.SetLabel("physics step, ball into the game's rack, in the lane's trigger");
 }
 
 void pins_on_deck(benchmark::State& state) {
@@ -78,6 +82,10 @@ void pins_on_deck(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(rack_standing)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(rack_standing)
+    ->Arg(static_cast<int>(PhysicsStage::Pins::Awake))
+    ->Arg(static_cast<int>(PhysicsStage::Pins::AsRacked))
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(ball_into_rack)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(pins_on_deck)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -60,15 +60,24 @@ void PhysicsStage::step() {
   world().advance(world().fixed_step());
 }
 
-void PhysicsStage::rack_standing() {
+// Before their first step: the pins join the world awake.
+void PhysicsStage::wake_pins() {
+  std::vector<Object*> all;
+  engine_->scene()->collect(all);
+  for (Object* o : all)
+    if (auto* b = o->get_component<RigidBody>(); b && o->tag() == "Pin") b->starts_asleep = false;
+}
+
+void PhysicsStage::rack_standing(Pins pins) {
   load("pin_deck.json");
   if (!engine_->instantiate("Pins", Vec3(0.0f), Quat(1, 0, 0, 0)))
     fail(engine_->systems().get<TemplateFactory>().last_error());
+  if (pins == Pins::Awake) wake_pins();
   step();
 }
 
 void PhysicsStage::ball_at_rack() {
-  rack_standing();
+  rack_standing(Pins::AsRacked);
   Object* ball = engine_->scene()->find_any("bowlingBall");
   auto* body = ball ? ball->get_component<RigidBody>() : nullptr;
   if (!body) fail("no ball");
@@ -93,6 +102,7 @@ void PhysicsStage::pins_on_deck(int pins) {
   for (Object* o : all)
     if (o->tag() == "Pin" && ++kept > pins) engine_->scene()->destroy(*o);
   engine_->scene()->remove_destroyed();
+  wake_pins();
   step();
 }
 

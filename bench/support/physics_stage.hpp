@@ -22,13 +22,17 @@ class PhysicsStage {
   PhysicsStage(const PhysicsStage&) = delete;
   PhysicsStage& operator=(const PhysicsStage&) = delete;
 
+  // How the pins start: as the game racks them (asleep until something touches them), or awake,
+  // as pins still settling after a throw are.
+  enum class Pins { AsRacked, Awake };
+
   // A fresh lane deck with the game's rack standing and the ball at rest in front of it, after the
   // step that builds their shapes.
-  void rack_standing();
-  // The same with the ball rolling at the rack, stepped up to the moment it meets the head pin.
+  void rack_standing(Pins pins);
+  // The game's rack with the ball rolling at it, stepped up to the moment it meets the head pin.
   void ball_at_rack();
-  // A fresh wide deck with this many of the game's pins standing on it (racks of ten on a grid),
-  // after the step that builds their shapes.
+  // A fresh wide deck with this many of the game's pins standing on it, awake (racks of ten on a
+  // grid), after the step that builds their shapes.
   void pins_on_deck(int pins);
 
   // One fixed physics step of the scene's world (the engine's work around Bullet included).
@@ -38,6 +42,8 @@ class PhysicsStage {
   int awake_bodies() const;
 
  private:
+  void wake_pins();
+
   void load(const char* fixture);
   PhysicsWorld& world() const;
 

@@ -86,22 +86,24 @@ void TriggerOverlaps::test(btCollisionWorld& world, const PhysicsEntry& trigger,
                            Pair& pair) {
   pair.inside.clear();
   static thread_local std::vector<Piece> volume, body;
-  std::vector<int> children;
   if (pieces_of(*trigger.object, volume) && pieces_of(*other.object, body)) {
-    for (const Piece& b : body)
+    for (const Piece& b : body) {
+      const int32_t c = other.collider_of_child(b.child);
+      // A collider is inside once one of its pieces is: the rest of it need not be tested.
+      if (c < 0 || std::find(pair.inside.begin(), pair.inside.end(), c) != pair.inside.end()) continue;
       for (const Piece& v : volume)
         if (bounds_meet(v, b) && pieces_meet(v, b)) {
-          children.push_back(b.child);
+          pair.inside.push_back(c);
           break;
         }
+    }
   } else {
     ChildrenInContact contact;
     contact.other = other.object.get();
     world.contactPairTest(trigger.object.get(), other.object.get(), contact);
-    children = std::move(contact.children);
+    for (int child : contact.children)
+      if (const int32_t c = other.collider_of_child(child); c >= 0) pair.inside.push_back(c);
   }
-  for (int child : children)
-    if (const int32_t c = other.collider_of_child(child); c >= 0) pair.inside.push_back(c);
   std::sort(pair.inside.begin(), pair.inside.end());
   pair.inside.erase(std::unique(pair.inside.begin(), pair.inside.end()), pair.inside.end());
 }
