@@ -88,6 +88,7 @@ void FontLibrary::rebuild() {
         atlas_.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), px, &cfg, kGlyphRanges);
   }
   atlas_.Build();
+  spdlog::debug("font atlas {}x{}: {} sizes", atlas_.TexWidth, atlas_.TexHeight, baked_.size());
 }
 
 }  // namespace pf
