@@ -147,34 +147,49 @@ void RenderModule::render(Scene& scene, int width, int height, GLint target) {
 
 // ---- 3. gathering ---------------------------------------------------------------------------
 
-void RenderModule::gather(Scene& scene) {
+void RenderModule::find_components(const Scene& scene) {
+  if (found_scene_ == scene.serial() && found_epoch_ == scene.structure_epoch()) return;
+  found_scene_ = scene.serial();
+  found_epoch_ = scene.structure_epoch();
   scene.collect(objects_);
-  opaque_.clear();
-  transparent_.clear();
-  lights_.clear();
-  camera_ = nullptr;
-  const Camera* first_camera = nullptr;
+  cameras_.clear();
+  scene_lights_.clear();
+  renderers_.clear();
   for (Object* o : objects_) {
     if (!o->active_in_hierarchy()) continue;
     for (const auto& c : o->components()) {
-      if (auto* cam = dynamic_cast<const Camera*>(c.get())) {
-        // The main camera, as Camera::main chooses it.
-        if (!camera_ && o->tag() == "MainCamera") camera_ = cam;
-        if (!first_camera) first_camera = cam;
-      } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
-        lights_.push_back(light);
-      } else if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
-        const GpuMesh* mesh = meshes_.get(*r);
-        if (!mesh) continue;
-        Item item;
-        item.renderer = r;
-        item.mesh = mesh;
-        item.material = &materials_.get(r->material.name);
-        item.model = o->world_matrix();
-        const Vec4 alpha_colour = r->color ? *r->color : item.material->color;
-        (item.material->transparent || alpha_colour.a < 1.0f ? transparent_ : opaque_).push_back(item);
-      }
+      if (auto* cam = dynamic_cast<const Camera*>(c.get()))
+        cameras_.push_back(cam);
+      else if (auto* light = dynamic_cast<const Light*>(c.get()))
+        scene_lights_.push_back(light);
+      else if (auto* r = dynamic_cast<const MeshRenderer*>(c.get()))
+        renderers_.push_back(r);
     }
+  }
+}
+
+void RenderModule::gather(Scene& scene) {
+  find_components(scene);
+  opaque_.clear();
+  transparent_.clear();
+  lights_ = scene_lights_;
+  camera_ = nullptr;
+  const Camera* first_camera = nullptr;
+  for (const Camera* cam : cameras_) {
+    // The main camera, as Camera::main chooses it.
+    if (!camera_ && cam->object().tag() == "MainCamera") camera_ = cam;
+    if (!first_camera) first_camera = cam;
+  }
+  for (const MeshRenderer* r : renderers_) {
+    const GpuMesh* mesh = meshes_.get(*r);
+    if (!mesh) continue;
+    Item item;
+    item.renderer = r;
+    item.mesh = mesh;
+    item.material = &materials_.get(r->material.name);
+    item.model = r->object().world_matrix();
+    const Vec4 alpha_colour = r->color ? *r->color : item.material->color;
+    (item.material->transparent || alpha_colour.a < 1.0f ? transparent_ : opaque_).push_back(item);
   }
   if (!camera_) camera_ = first_camera;
   // The key light goes first: the first directional light with shadows, else the first light.

@@ -56,6 +56,7 @@ class RenderModule final : public Module {
 
   void render(Scene& scene, int width, int height, GLint target);
   void gather(Scene& scene);
+  void find_components(const Scene& scene);
   void draw_shadows(const Camera& camera, float aspect);
   void draw_items(const std::vector<Item>& items, bool blended);
 
@@ -67,8 +68,14 @@ class RenderModule final : public Module {
   LitShader shader_;
   ShadowMap shadow_map_;
 
-  // Reused every frame, so drawing allocates nothing once the scene has been seen.
+  // The cameras, lights and renderers of active objects in scene order, as found at the scene's
+  // structure epoch: the scene's shape seldom changes, and finding them means a cast per component.
   std::vector<Object*> objects_;
+  std::vector<const Camera*> cameras_;
+  std::vector<const Light*> scene_lights_;
+  std::vector<const MeshRenderer*> renderers_;
+  uint64_t found_scene_ = 0, found_epoch_ = 0;
+  // Reused every frame, so drawing allocates nothing once the scene has been seen.
   std::vector<Item> opaque_, transparent_;
   std::vector<const Light*> lights_;
   const Camera* camera_ = nullptr;
