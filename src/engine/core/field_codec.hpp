@@ -244,4 +244,16 @@ struct FieldCodec<AssetRef<K>> {
   static Json write(const AssetRef<K>& v) { return v.empty() ? Json(nullptr) : Json(v.name); }
 };
 
+// Reads `key` of a JSON object through the field codecs when it is there. A value that does not fit
+// throws DataError naming the key after `where` ("setting ", "settings \"fog\" ", or nothing).
+template <class V>
+void read_json_key(const Json& j, const char* key, V& out, const char* where = "") {
+  if (!j.contains(key)) return;
+  try {
+    FieldCodec<V>::read(out, j[key], nullptr);
+  } catch (const DataError& e) {
+    throw DataError(std::string(where) + "\"" + key + "\": " + e.what());
+  }
+}
+
 }  // namespace pf

@@ -56,20 +56,9 @@ const Skin& Skin::built_in() {
   return skin;
 }
 
-// Reads one key of a JSON object through the field codecs, naming the key when it is wrong.
-template <class V>
-static void read_key(const nlohmann::json& j, const char* key, V& out) {
-  if (!j.contains(key)) return;
-  try {
-    FieldCodec<V>::read(out, j[key], nullptr);
-  } catch (const DataError& e) {
-    throw DataError(std::string("\"") + key + "\": " + e.what());
-  }
-}
-
 static void read_edges(const nlohmann::json& j, const char* key, Edges& out) {
   std::array<float, 4> e{out.left, out.right, out.top, out.bottom};
-  read_key(j, key, e);
+  read_json_key(j, key, e);
   out = {e[0], e[1], e[2], e[3]};
 }
 
@@ -84,10 +73,10 @@ static void check_keys(const nlohmann::json& j, std::initializer_list<const char
 
 static void read_state(const nlohmann::json& j, StyleState& s) {
   check_keys(j, {"texture", "tint", "fill", "text_color"});
-  read_key(j, "texture", s.texture);
-  read_key(j, "tint", s.tint);
-  read_key(j, "fill", s.fill);
-  read_key(j, "text_color", s.text_color);
+  read_json_key(j, "texture", s.texture);
+  read_json_key(j, "tint", s.tint);
+  read_json_key(j, "fill", s.fill);
+  read_json_key(j, "text_color", s.text_color);
 }
 
 static Style read_style(const std::string& name, const nlohmann::json& j) {
@@ -107,13 +96,13 @@ static Style read_style(const std::string& name, const nlohmann::json& j) {
     if (!j.contains("hover")) s.hover = s.normal;
     if (!j.contains("active")) s.active = s.normal;
   }
-  read_key(j, "font_size", s.font_size);
-  read_key(j, "bold", s.bold);
-  read_key(j, "alignment", s.alignment);
+  read_json_key(j, "font_size", s.font_size);
+  read_json_key(j, "bold", s.bold);
+  read_json_key(j, "alignment", s.alignment);
   read_edges(j, "border", s.border);
   read_edges(j, "padding", s.padding);
-  read_key(j, "rounding", s.rounding);
-  read_key(j, "word_wrap", s.word_wrap);
+  read_json_key(j, "rounding", s.rounding);
+  read_json_key(j, "word_wrap", s.word_wrap);
   if (!(s.font_size >= 1.0f && s.font_size <= 1000.0f)) throw DataError("\"font_size\" must be 1..1000");
   return s;
 }

@@ -5,23 +5,13 @@
 
 namespace pf {
 
-template <class T>
-static void read_key(const nlohmann::json& settings, const char* key, T& value) {
-  if (!settings.contains(key)) return;
-  try {
-    FieldCodec<T>::read(value, settings[key], nullptr);
-  } catch (const DataError& e) {
-    throw DataError(std::string("setting \"") + key + "\": " + e.what());
-  }
-}
-
 PhysicsSettings PhysicsSettings::from_scene(const nlohmann::json& settings) {
   PhysicsSettings s;
   if (!settings.is_object()) return s;
-  read_key(settings, "gravity", s.gravity);
-  read_key(settings, "physics_rate", s.rate);
+  read_json_key(settings, "gravity", s.gravity, "setting ");
+  read_json_key(settings, "physics_rate", s.rate, "setting ");
   int32_t steps = s.max_steps_per_frame;
-  read_key(settings, "max_steps_per_frame", steps);
+  read_json_key(settings, "max_steps_per_frame", steps, "setting ");
   s.max_steps_per_frame = steps;
   if (!(std::isfinite(s.gravity.x) && std::isfinite(s.gravity.y) && std::isfinite(s.gravity.z)))
     throw DataError("setting \"gravity\": must be finite");

@@ -8,17 +8,6 @@
 
 namespace pf {
 
-// Reads one key with the field codecs (the same rules as component fields), naming the key on error.
-template <class T>
-static void read_key(const nlohmann::json& j, const char* key, T& out) {
-  if (!j.contains(key)) return;
-  try {
-    FieldCodec<T>::read(out, j[key], nullptr);
-  } catch (const DataError& e) {
-    throw DataError(std::string("\"") + key + "\": " + e.what());
-  }
-}
-
 static void check_range(const char* key, float v, float lo, float hi) {
   if (!(v >= lo && v <= hi))
     throw DataError(std::string("\"") + key + "\" must be between " + text_of(lo) + " and " + text_of(hi));
@@ -37,17 +26,17 @@ Material parse_material(const nlohmann::json& j) {
   // A colour may leave out its alpha.
   if (j.contains("color") && j["color"].is_array() && j["color"].size() == 3) {
     Vec3 rgb;
-    read_key(j, "color", rgb);
+    read_json_key(j, "color", rgb);
     m.color = Vec4(rgb, 1);
   } else {
-    read_key(j, "color", m.color);
+    read_json_key(j, "color", m.color);
   }
-  read_key(j, "texture", m.texture);
-  read_key(j, "shininess", m.shininess);
-  read_key(j, "specular", m.specular);
-  read_key(j, "tiling", m.tiling);
-  read_key(j, "emission", m.emission);
-  read_key(j, "transparent", m.transparent);
+  read_json_key(j, "texture", m.texture);
+  read_json_key(j, "shininess", m.shininess);
+  read_json_key(j, "specular", m.specular);
+  read_json_key(j, "tiling", m.tiling);
+  read_json_key(j, "emission", m.emission);
+  read_json_key(j, "transparent", m.transparent);
   for (int i = 0; i < 4; ++i) check_range("color", m.color[i], 0, 1);
   for (int i = 0; i < 3; ++i) check_range("emission", m.emission[i], 0, 16);
   check_range("shininess", m.shininess, 1, 1024);

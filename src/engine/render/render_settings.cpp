@@ -5,16 +5,6 @@
 
 namespace pf {
 
-template <class T>
-static void read_key(const nlohmann::json& j, const char* key, T& out, const char* where) {
-  if (!j.contains(key)) return;
-  try {
-    FieldCodec<T>::read(out, j[key], nullptr);
-  } catch (const DataError& e) {
-    throw DataError(std::string(where) + "\"" + key + "\": " + e.what());
-  }
-}
-
 static void check_colour(const Vec3& c, const char* what) {
   for (int i = 0; i < 3; ++i)
     if (!(c[i] >= 0 && c[i] <= 1)) throw DataError(std::string(what) + " values must be between 0 and 1");
@@ -23,7 +13,7 @@ static void check_colour(const Vec3& c, const char* what) {
 RenderSettings parse_render_settings(const nlohmann::json& settings) {
   RenderSettings s;
   if (!settings.is_object()) return s;
-  read_key(settings, "ambient", s.ambient, "settings ");
+  read_json_key(settings, "ambient", s.ambient, "settings ");
   check_colour(s.ambient, "settings \"ambient\"");
   if (settings.contains("fog") && !settings["fog"].is_null()) {
     const auto& fog = settings["fog"];
@@ -33,9 +23,9 @@ RenderSettings parse_render_settings(const nlohmann::json& settings) {
       if (key != "color" && key != "start" && key != "end")
         throw DataError("settings \"fog\": unknown key \"" + key + "\"");
     s.fog = true;
-    read_key(fog, "color", s.fog_color, "settings \"fog\" ");
-    read_key(fog, "start", s.fog_start, "settings \"fog\" ");
-    read_key(fog, "end", s.fog_end, "settings \"fog\" ");
+    read_json_key(fog, "color", s.fog_color, "settings \"fog\" ");
+    read_json_key(fog, "start", s.fog_start, "settings \"fog\" ");
+    read_json_key(fog, "end", s.fog_end, "settings \"fog\" ");
     check_colour(s.fog_color, "settings \"fog\" \"color\"");
     if (!(s.fog_start >= 0 && s.fog_end > s.fog_start))
       throw DataError("settings \"fog\": needs 0 <= start < end");
