@@ -1,7 +1,7 @@
 #pragma once
 // A turned collider such as a bowling pin: a lathe `profile` of [radius, y] pairs about the local
-// y axis, built as one convex slice (a frustum) per pair of neighbouring points, so a shape that
-// narrows and widens again (belly and neck) is followed.
+// y axis, built as one convex hull per run of the profile that turns into a convex solid, so a
+// shape that narrows and widens again (belly, neck, head) is followed with as few pieces as it needs.
 
 #include <vector>
 
@@ -18,7 +18,7 @@ class LatheCollider : public Collider {
 
   // Rejects values that make no shape (throws DataError).
   void fields_applied();
-  // Collider: a hull per slice of the profile.
+  // Collider: a hull per convex run of the profile.
   void build_pieces(std::vector<ShapePiece>& out, const btVector3& scale) const override;
 };
 

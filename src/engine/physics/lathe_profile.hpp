@@ -1,7 +1,7 @@
 #pragma once
 // A lathe profile: [radius, y] pairs from the bottom up, turned about the local y axis. Shared by
-// the convex hull collider (one hull around the whole profile) and the lathe collider (a slice per
-// pair of neighbouring points).
+// the convex hull collider (one hull around the whole profile) and the lathe collider (one hull per
+// run of the profile that turns into a convex solid).
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/hull_piece.hpp"
+#include "engine/physics/lathe_collider.hpp"
 #include "engine/physics/mass_frame.hpp"
 #include "physics_harness.hpp"
 
@@ -34,6 +35,44 @@ TEST(HullPiece, ALatheRingHullHasTheVolumeOfItsCylinder) {
   EXPECT_NEAR(p.centroid.y(), 1, 1e-4);
   EXPECT_NEAR(p.unit_inertia[1][1], 0.25 / 2, 0.002);  // m r^2 / 2 about the axis
 }
+
+// A lathe collider is one hull per run of its profile that turns into a convex solid, split where
+// the outline bends outward again, and its pieces hold the whole turned volume between them.
+struct LatheCase {
+  const char* name;
+  std::vector<Vec2> profile;
+  size_t pieces;
+};
+
+class LathePieces : public ::testing::TestWithParam<LatheCase> {};
+
+TEST_P(LathePieces, FollowTheProfileWithAsFewHullsAsItNeeds) {
+  LatheCollider lathe;
+  lathe.profile = GetParam().profile;
+  lathe.segments = 64;
+  std::vector<ShapePiece> pieces;
+  lathe.build_pieces(pieces, {1, 1, 1});
+  ASSERT_EQ(pieces.size(), GetParam().pieces);
+  // The turned volume: a frustum between each pair of points, pi h (r1^2 + r1 r2 + r2^2) / 3.
+  double expected = 0, got = 0;
+  const auto& pr = GetParam().profile;
+  for (size_t i = 1; i < pr.size(); ++i) {
+    const double h = pr[i].y - pr[i - 1].y, a = pr[i - 1].x, b = pr[i].x;
+    if (h > 0) expected += 3.14159265 * h * (a * a + a * b + b * b) / 3;
+  }
+  for (const ShapePiece& p : pieces) got += p.volume;
+  EXPECT_NEAR(got, expected, 0.01 * expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, LathePieces,
+    ::testing::Values(LatheCase{"Cylinder", {{0.5f, 0}, {0.5f, 2}}, 1},
+                      LatheCase{"Barrel", {{0.3f, 0}, {0.5f, 1}, {0.3f, 2}}, 1},
+                      LatheCase{"Hourglass", {{0.5f, 0}, {0.2f, 1}, {0.5f, 2}}, 2},
+                      LatheCase{"Pin", {{0.387f, 0}, {0.78f, 0.9f}, {0.9075f, 1.71f}, {0.765f, 2.85f},
+                                        {0.3825f, 3.81f}, {0.4845f, 5.145f}, {0.27f, 5.67f}}, 2},
+                      LatheCase{"ATouchingPairLeftOut", {{0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0.5f, 2}}, 2}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MassFrame, SharesMassByVolumeAndMovesInertiaToTheCentreOfMass) {
   // Two unit cubes 2 m apart on x, 3 kg in all: the centre between them, and each cube's own
