@@ -31,9 +31,12 @@ Engine& Object::engine() const { return scene_->engine(); }
 ObjectRef Object::ref() const { return ObjectRef(scene_, index_, generation_); }
 
 bool Object::active_in_hierarchy() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->active_self_) return false;
-  return true;
+  // Asked for every component of every object, several times a frame; the answer changes only
+  // with the scene's structure.
+  if (active_epoch_ == scene_->structure_epoch_) return active_cached_;
+  active_cached_ = active_self_ && (!parent_ || parent_->active_in_hierarchy());
+  active_epoch_ = scene_->structure_epoch_;
+  return active_cached_;
 }
 
 void Object::set_active(bool active) {

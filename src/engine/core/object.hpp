@@ -116,6 +116,10 @@ class Object {
   // The world matrix as last computed, valid while the scene's transform epoch is the same.
   mutable Mat4 world_{1.0f};
   mutable uint64_t world_epoch_ = 0;
+  // Whether it and all its parents are active, as last worked out, valid while the scene's
+  // structure epoch is the same (every switch and every new parent changes it).
+  mutable bool active_cached_ = false;
+  mutable uint64_t active_epoch_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -112,8 +112,12 @@ class Scene {
   // earlier epoch are out of date.
   uint64_t transform_epoch_ = 1;
   uint64_t structure_epoch_ = 1;
-  std::vector<Object*> update_walk_;  // the objects of a frame step, reused from frame to frame
-  std::vector<Object*> gui_walk_;     // the same for the GUI pass
+  // Every object in scene order, as gathered at `walk_epoch_` (the structure epoch).
+  const std::vector<Object*>& walk();
+  std::vector<Object*> walk_;
+  uint64_t walk_epoch_ = 0;
+  // Copies of it for a frame step and a GUI pass, which components may change while they run.
+  std::vector<Object*> update_walk_, gui_walk_;
   size_t live_ = 0;
   SequenceScheduler sequences_;
   SystemSet systems_;

@@ -152,5 +152,28 @@ TEST(ActiveInHierarchy, NeedsTheObjectAndEveryParentActive) {
   }
 }
 
+// The answer is worked out once per change of the scene's shape; each switch and each new parent
+// must be seen by the objects below, however often it was asked for before.
+TEST(ActiveInHierarchy, FollowsSwitchesAndNewParentsAfterBeingAsked) {
+  Harness h;
+  Scene& s = h.code_scene();
+  Object& off = s.create_object("off");
+  Object& on = s.create_object("on");
+  Object& child = s.create_object("child", &on);
+  Object& grandchild = s.create_object("grandchild", &child);
+  off.set_active(false);
+  EXPECT_TRUE(grandchild.active_in_hierarchy());
+  child.set_parent(&off);
+  EXPECT_FALSE(grandchild.active_in_hierarchy());
+  off.set_active(true);
+  EXPECT_TRUE(grandchild.active_in_hierarchy());
+  on.set_active(false);
+  EXPECT_TRUE(grandchild.active_in_hierarchy()) << "no longer below the switched-off object";
+  child.set_parent(&on);
+  EXPECT_FALSE(grandchild.active_in_hierarchy());
+  EXPECT_FALSE(child.active_in_hierarchy());
+  EXPECT_TRUE(off.active_in_hierarchy());
+}
+
 }  // namespace
 }  // namespace pf::test
