@@ -35,6 +35,8 @@ class BulletWorld {
   void wake_in_bounds(const btCollisionObject& object);
   // Recomputes the bounds of an object moved by hand.
   void update_bounds(btCollisionObject& object);
+  // Grows with every change that can change what a ray meets: an object in or out, a step, a move.
+  uint64_t changes() const { return changes_; }
 
   // For ray casts.
   const btCollisionWorld& collision_world() const;
@@ -48,6 +50,7 @@ class BulletWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   uint32_t insertions_ = 0;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace pf

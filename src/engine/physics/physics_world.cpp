@@ -27,6 +27,15 @@ struct PhysicsWorld::Parts {
   ContactTracker tracker;
   ColliderPlacement placement;
   PhysicsEvents events;
+  // The last ray cast and what it met: the pointer's pick and a component aiming through the same
+  // pixel ask the same question of the same world in one frame.
+  struct LastCast {
+    bool valid = false;
+    uint64_t changes = 0;
+    Ray ray;
+    float max_distance = 0;
+    std::optional<RaycastHit> hit;
+  } last_cast;
 };
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
@@ -105,8 +114,18 @@ void PhysicsWorld::step() {
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float max_distance) {
-  parts_->placement.flush();
-  return cast_ray(parts_->bullet.collision_world(), parts_->registry, ray, max_distance);
+  Parts& p = *parts_;
+  p.placement.flush();
+  Parts::LastCast& last = p.last_cast;
+  if (last.valid && last.changes == p.bullet.changes() && last.ray.origin == ray.origin &&
+      last.ray.direction == ray.direction && last.max_distance == max_distance)
+    return last.hit;
+  last.hit = cast_ray(p.bullet.collision_world(), p.registry, ray, max_distance);
+  last.valid = true;
+  last.changes = p.bullet.changes();
+  last.ray = ray;
+  last.max_distance = max_distance;
+  return last.hit;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast_from_screen(const Scene& scene, Vec2 pixel) {

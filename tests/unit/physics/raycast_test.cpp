@@ -61,6 +61,23 @@ TEST_F(RaycastTest, FollowsMovedAndRemovedColliders) {
   EXPECT_EQ(hit->object.get(), &h.object("Target"));
   h.object("Target").set_active(false);
   EXPECT_FALSE(h.world().raycast_from_screen(h.scene(), screen_point({1, 0.5f, 30})));
+  h.object("Target").set_active(true);
+  EXPECT_TRUE(h.world().raycast_from_screen(h.scene(), screen_point({1, 0.5f, 30})));
+}
+
+TEST_F(RaycastTest, ARepeatedCastSeesWhatMovedSinceTheLast) {
+  const Vec2 at = screen_point({0, 3.5f, 0});  // the body's upper sphere
+  const auto first = h.world().raycast_from_screen(h.scene(), at);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->object.get(), &h.object("Upper"));
+  const auto again = h.world().raycast_from_screen(h.scene(), at);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->point, first->point);
+  // Carried off sideways by its own velocity: the same ray now passes where it was.
+  h.body("Body").set_velocity({5, 0, 0});
+  h.frames(30);
+  const auto after = h.world().raycast_from_screen(h.scene(), at);
+  EXPECT_TRUE(!after || after->object.get() != &h.object("Upper"));
 }
 
 TEST_F(RaycastTest, PointerEventsReachTheObjectUnderThePointer) {
