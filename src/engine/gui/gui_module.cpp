@@ -52,6 +52,7 @@ struct GuiModule::Impl {
   std::vector<Element> in_scene_order;
   uint64_t gathered_scene = 0, gathered_epoch = 0;
   std::vector<Element> elements;  // this frame's, in drawing order
+  uintptr_t clamped_font = 0;     // the font atlas texture last set to clamp at its edges
   ObjectRef pressed;              // the screen image pressed, as last seen
   std::string pressed_path;
   nlohmann::json image_events = nlohmann::json::array();
@@ -239,6 +240,10 @@ void GuiModule::draw(Scene& scene) {
   }
   ImGuiIO& io = ImGui::GetIO();
   if (!m.use_gl) io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(kFontStandIn));
+  if (const auto font = reinterpret_cast<uintptr_t>(io.Fonts->TexID); m.use_gl && font != m.clamped_font) {
+    gl::clamp_to_edges(static_cast<uint32_t>(font));
+    m.clamped_font = font;
+  }
 
   // Input comes from the engine's Input, so scripted and demo input work as a player's does.
   io.DisplaySize = im(screen);
