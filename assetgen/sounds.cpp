@@ -95,10 +95,7 @@ Signal click() {
 Signal swipe() {
   Signal out = noise(0.45f, 41);
   bandpass(out, 350.0f, 3200.0f, 1.4f);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(out.size());
-    out[i] *= std::pow(std::sin(3.14159265f * t), 1.6f);
-  }
+  arch(out, 1.6f);
   return out;
 }
 
@@ -172,10 +169,7 @@ Signal stage_lost() {
 Signal basket_score() {
   Signal out = noise(0.3f, 81);
   bandpass(out, 5000.0f, 1800.0f, 1.1f);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(out.size());
-    out[i] *= std::sin(3.14159265f * t) * 0.8f;
-  }
+  arch(out, 1.0f, 0.8f);
   mix_into(out, bell(midi_hz(91.0f), 0.85f, 0.6f), 0.14, 0.9f);
   mix_into(out, bell(midi_hz(96.0f), 0.6f, 0.4f), 0.2, 0.35f);
   return out;

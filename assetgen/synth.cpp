@@ -143,6 +143,13 @@ void decay(Signal& s, float tau, float attack) {
   }
 }
 
+void arch(Signal& s, float power, float gain) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(s.size());
+    s[i] *= gain * std::pow(std::sin(3.14159265f * t), power);
+  }
+}
+
 void lowpass(Signal& s, float hz) {
   const float a = 1.0f - std::exp(-kTwoPi * hz / kSampleRate);
   float y = 0.0f;

@@ -55,6 +55,9 @@ Signal noise(float seconds, std::uint64_t seed);
 
 // Multiplies by an exponential decay with time constant `tau` seconds after a short `attack`.
 void decay(Signal& s, float tau, float attack = 0.002f);
+// Multiplies by a swell that rises from silence and falls back to it over the whole signal:
+// gain * sin(pi t / length)^power.
+void arch(Signal& s, float power, float gain = 1.0f);
 
 // One-pole low-pass at `hz`.
 void lowpass(Signal& s, float hz);

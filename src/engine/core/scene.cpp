@@ -121,7 +121,7 @@ static bool name_matches_path(const Object* o, std::string_view path) {
   }
 }
 
-const std::vector<Object*>& Scene::walk() {
+const std::vector<Object*>& Scene::objects() const {
   if (walk_epoch_ != structure_epoch_) {
     collect(walk_);
     walk_epoch_ = structure_epoch_;
@@ -179,7 +179,7 @@ void Scene::update_components() {
   sequences_.set_clock(engine_->time().time, engine_->time().frame);
   // The list is taken before the first component runs: objects made during this step wait for the
   // next frame.
-  update_walk_.assign(walk().begin(), walk().end());
+  update_walk_ = objects();
   const std::vector<Object*>& objects = update_walk_;
   for (Object* o : objects) {
     if (!o->active_in_hierarchy()) continue;
@@ -202,7 +202,7 @@ void Scene::update_components() {
 void Scene::resume_sequences() { sequences_.resume_due(engine_->time().time, engine_->time().frame); }
 
 void Scene::gui_pass(const std::function<void(Component&)>& before_each) {
-  gui_walk_.assign(walk().begin(), walk().end());
+  gui_walk_ = objects();
   const std::vector<Object*>& objects = gui_walk_;
   for (Object* o : objects)
     for (size_t i = 0; i < o->components_.size(); ++i) {

@@ -50,6 +50,9 @@ class Scene {
   const std::vector<Object*>& roots() const { return roots_; }
   // Every object, depth first in scene order, into a reused list.
   void collect(std::vector<Object*>& out) const;
+  // The same list, kept by the scene until its structure epoch changes. Valid until then only: a
+  // caller that lets components run while it walks the list takes a copy.
+  const std::vector<Object*>& objects() const;
   // Calls f(Object&) on every object, depth first in scene order, until f returns true; true when
   // it did. Nothing is allocated; f must not add, remove or move objects in the hierarchy.
   template <class F>
@@ -112,10 +115,9 @@ class Scene {
   // earlier epoch are out of date.
   uint64_t transform_epoch_ = 1;
   uint64_t structure_epoch_ = 1;
-  // Every object in scene order, as gathered at `walk_epoch_` (the structure epoch).
-  const std::vector<Object*>& walk();
-  std::vector<Object*> walk_;
-  uint64_t walk_epoch_ = 0;
+  // objects(), as gathered at `walk_epoch_` (the structure epoch).
+  mutable std::vector<Object*> walk_;
+  mutable uint64_t walk_epoch_ = 0;
   // Copies of it for a frame step and a GUI pass, which components may change while they run.
   std::vector<Object*> update_walk_, gui_walk_;
   size_t live_ = 0;

@@ -46,7 +46,6 @@ struct GuiModule::Impl {
   TextureCache textures;
   SkinLibrary skins;
   std::unique_ptr<ImmediateGui> gui;
-  std::vector<Object*> walk;
   // The screen images and labels on active objects, in scene order, as gathered at the scene's
   // structure epoch: every frame draws and picks them, and the scene's shape seldom changes.
   std::vector<Element> in_scene_order;
@@ -145,9 +144,8 @@ void GuiModule::Impl::gather(const Scene& scene) {
   if (gathered_scene == scene.serial() && gathered_epoch == scene.structure_epoch()) return;
   gathered_scene = scene.serial();
   gathered_epoch = scene.structure_epoch();
-  scene.collect(walk);
   in_scene_order.clear();
-  for (const Object* o : walk) {
+  for (const Object* o : scene.objects()) {
     if (!o->active_in_hierarchy()) continue;
     for (const auto& c : o->components()) {
       if (const auto* image = dynamic_cast<const ScreenImage*>(c.get()))

@@ -151,11 +151,10 @@ void RenderModule::find_components(const Scene& scene) {
   if (found_scene_ == scene.serial() && found_epoch_ == scene.structure_epoch()) return;
   found_scene_ = scene.serial();
   found_epoch_ = scene.structure_epoch();
-  scene.collect(objects_);
   cameras_.clear();
   scene_lights_.clear();
   renderers_.clear();
-  for (Object* o : objects_) {
+  for (const Object* o : scene.objects()) {
     if (!o->active_in_hierarchy()) continue;
     for (const auto& c : o->components()) {
       if (auto* cam = dynamic_cast<const Camera*>(c.get()))

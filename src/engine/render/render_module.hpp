@@ -70,7 +70,6 @@ class RenderModule final : public Module {
 
   // The cameras, lights and renderers of active objects in scene order, as found at the scene's
   // structure epoch: the scene's shape seldom changes, and finding them means a cast per component.
-  std::vector<Object*> objects_;
   std::vector<const Camera*> cameras_;
   std::vector<const Light*> scene_lights_;
   std::vector<const MeshRenderer*> renderers_;

@@ -17,9 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.hpp"
+
 extern char** environ;
 
 namespace {
+
+using pinfall::assetgen::test::le;
+using pinfall::assetgen::test::read_file;
 
 namespace fs = std::filesystem;
 
@@ -100,16 +105,6 @@ const std::vector<std::string> kSounds{"pin_fall",   "strike",       "spare",   
                                        "stage_lost", "basket_score", "combo"};
 const std::vector<std::string> kMusic{"music_menu", "music_timed"};
 
-// The whole file as bytes; empty when it cannot be read.
-std::string read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
 // A 16-bit PCM WAV file as read from disk; `error` says what is wrong with it, if anything.
 struct Wav {
   int channels = 0;
@@ -117,13 +112,6 @@ struct Wav {
   std::vector<std::int16_t> samples;
   std::string error;
 };
-
-std::uint32_t le(const std::string& b, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = bytes - 1; i >= 0; --i)
-    v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
-  return v;
-}
 
 Wav read_wav(const fs::path& file) {
   Wav wav;

@@ -18,22 +18,15 @@
 #include "props.hpp"
 #include "raster.hpp"
 #include "shape.hpp"
+#include "file_bytes.hpp"
 #include "wav_writer.hpp"
 
 namespace {
 
 using namespace pinfall::assetgen;
+using test::le;
+using test::read_file;
 namespace fs = std::filesystem;
-
-// The whole file as bytes; empty when it cannot be read.
-std::string read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
 
 struct ShapeCase {
   const char* name;
@@ -126,16 +119,8 @@ TEST(WavWriter, WritesLittleEndianPcmAndClampsOverloads) {
   const std::string b = read_file(file);
   fs::remove(file);
   ASSERT_EQ(b.size(), 44u + 12u);
-  auto u16 = [&](std::size_t at) {
-    return static_cast<std::int16_t>(static_cast<unsigned char>(b[at]) |
-                                     (static_cast<unsigned char>(b[at + 1]) << 8));
-  };
-  auto u32 = [&](std::size_t at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
-  };
+  auto u16 = [&](std::size_t at) { return static_cast<std::int16_t>(le(b, at, 2)); };
+  auto u32 = [&](std::size_t at) { return le(b, at, 4); };
   EXPECT_EQ(b.substr(0, 4), "RIFF");
   EXPECT_EQ(u32(4), 36u + 12u);
   EXPECT_EQ(u16(22), 2);
