@@ -232,11 +232,11 @@ void ColliderPlacement::rebuild_body(int32_t slot) {
   e.depth = depth_of(root);
   e.stamp = outside_changes(root, nullptr);
   bullet_.insert(e, slot);
-  if (e.body->is_kinematic) {
-  } else if (first && e.body->starts_asleep) {
-    e.object->setActivationState(ISLAND_SLEEPING);  // woken like any sleeper, by a touch or a force
-  } else {
-    e.object->activate(true);
+  if (!e.body->is_kinematic) {
+    if (first && e.body->starts_asleep)
+      e.object->setActivationState(ISLAND_SLEEPING);  // woken like any sleeper, by a touch or a force
+    else
+      e.object->activate(true);
   }
   lists_stale_ = true;
 }
