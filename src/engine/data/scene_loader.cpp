@@ -4,10 +4,20 @@
 
 #include "engine/core/data_error.hpp"
 #include "engine/data/object_builder.hpp"
+#include "engine/data/repeated_objects.hpp"
 
 namespace pf {
 
 using nlohmann::json;
+
+// Makes the repeated objects of a file; a wrong use is named with the file.
+static void expand_in(json& j, const std::filesystem::path& file) {
+  try {
+    expand_repeated_objects(j);
+  } catch (const DataError& e) {
+    throw DataError(file.string() + ": " + e.what());
+  }
+}
 
 std::unique_ptr<Scene> SceneLoader::build(Engine& engine, const SceneRequest& request) {
   last_error_.clear();
@@ -28,11 +38,12 @@ std::unique_ptr<Scene> SceneLoader::build(Engine& engine, const SceneRequest& re
     return nullptr;
   }
   try {
-    const json j = read_json_file(*file);
+    json j = read_json_file(*file);
     if (!j.is_object()) throw DataError(file->string() + ": a scene file must be a JSON object");
     for (const auto& [key, value] : j.items())
-      if (key != "settings" && key != "objects")
+      if (key != "settings" && key != "objects" && key != "templates")
         throw DataError(file->string() + ": unknown key \"" + key + "\"");
+    expand_in(j, *file);
     const bool by_path = name.size() > 5 && name.ends_with(".json");
     const std::string scene_name = by_path ? file->stem().string() : name;
     auto scene = std::make_unique<Scene>(engine, scene_name, assets_.build_index(scene_name));
@@ -64,6 +75,7 @@ Object* TemplateLoader::instantiate(Scene& scene, const std::string& template_na
       const auto file = assets_.file(AssetKind::Template, template_name);
       if (!file) throw DataError("no template named \"" + template_name + "\"");
       json j = read_json_file(*file);
+      expand_in(j, *file);
       if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array() || j["objects"].size() != 1)
         throw DataError(file->string() + ": a template file holds {\"objects\": [exactly one object]}");
       j["file"] = file->string();
