@@ -237,15 +237,64 @@ Image preview(int index, const Image& lane) {
   return image;
 }
 
+// The lane's outline `across` lane widths wide, `width` lane widths thick.
+Shape lane_edges(float across, float width) {
+  return lane_band(across + width, kLaneDepth) - lane_band(across - width, kLaneDepth);
+}
+
+// The carousel's picture of a level: the classic lane as it plays on that level.
+Image level_view(int level, const Image& classic) {
+  Image image = classic;
+  if (level == 2) {
+    // Bumpers: padded rails over both gutters, amber with a light top edge.
+    const Shape rails = lane_band(1.3f, kLaneDepth) - lane_band(1.02f, kLaneDepth);
+    image.draw(rails, Paint::vertical(kFarY, kNearY, hex(0xE0A020), hex(0xFFC53A)));
+    image.draw(lane_edges(1.3f, 0.02f), hex(0xFFF2B0));
+    image.draw(lane_edges(1.04f, 0.015f), darken(hex(0xE0A020), 0.3f));
+  } else if (level == 3) {
+    // Cosmic: the alley in the dark, the lane's edges, the pins and the ball glowing.
+    image.filter([](glm::vec2, Color c) {
+      return Color{c.r * 0.16f + 0.02f, c.g * 0.1f + 0.01f, c.b * 0.22f + 0.06f, c.a};
+    });
+    image.draw(lane_edges(1.0f, 0.02f), with_alpha(hex(0x38E8FF), 0.6f), 10.0f);
+    image.draw(lane_edges(1.0f, 0.008f), hex(0xB8F8FF));
+    image.draw(lane_edges(1.36f, 0.02f), with_alpha(hex(0xFF4FD8), 0.6f), 10.0f);
+    image.draw(lane_edges(1.36f, 0.008f), hex(0xFFC0F2));
+    for (int row = 3; row >= 0; --row) {
+      const float y = kFarY + 16.0f - 5.0f * static_cast<float>(row);
+      const float w = lane_width_at(y);
+      for (int i = 0; i <= row; ++i) {
+        const float across = (static_cast<float>(i) - static_cast<float>(row) * 0.5f) * 0.26f;
+        const glm::vec2 base{kPreviewWidth * 0.5f + across * w, y};
+        image.draw(Shape::circle(base - glm::vec2(0.0f, w * 0.22f), w * 0.16f), with_alpha(hex(0xE8FFB0), 0.5f),
+                   6.0f);
+        draw_pin(image, base, w * 0.5f, hex(0xF4FFD8));
+      }
+    }
+    const float ball_y = row_of(0.35f);
+    const float ball_w = lane_width_at(ball_y);
+    const glm::vec2 ball{kPreviewWidth * 0.5f + 0.14f * ball_w, ball_y - 0.12f * ball_w};
+    image.draw(Shape::circle(ball, 0.2f * ball_w), with_alpha(hex(0xFF4FD8), 0.55f), 14.0f);
+    draw_ball(image, ball, 0.13f * ball_w, hex(0xFF3FC0));
+  }
+  return image;
+}
+
 }  // namespace
 
 void make_environment_textures(AssetWriter& out, const Font&) {
+  Image classic(1, 1);
   for (int i = 0; i < kThemeCount; ++i) {
     const Image lane = lane_texture(i);
     out.texture("lane_" + std::to_string(i), lane);
     out.texture("backdrop_" + std::to_string(i), backdrop(i, 1024, 512));
-    out.texture("env_preview_" + std::to_string(i), preview(i, lane));
+    const Image view = preview(i, lane);
+    out.texture("env_preview_" + std::to_string(i), view);
+    if (i == 0) classic = view;
   }
+  // The level carousel's pictures: 1 classic, 2 bumpers, 3 cosmic.
+  for (int level = 1; level <= 3; ++level)
+    out.texture("level_lane_" + std::to_string(level), level_view(level, classic));
 }
 
 }  // namespace pinfall::assetgen

@@ -1,9 +1,28 @@
 #include "lane/register_lane.hpp"
 
+#include "engine/core/type_info.hpp"
+#include "lane/EnvironmentLight.hpp"
+#include "lane/LaneLevel.hpp"
+#include "lane/Rotate.hpp"
+#include "lane/RoomColider.hpp"
+#include "lane/TurnFlag.hpp"
+#include "lane/ch_ball.hpp"
+#include "lane/ch_envirnment.hpp"
+#include "lane/selectball.hpp"
 #include "lane/throwAllBall.hpp"
 
 namespace pf {
 
-void register_lane_components(TypeRegistry& types) { types.add<throwAllBall>("throwAllBall"); }
+void register_lane_components(TypeRegistry& types) {
+  types.add<throwAllBall>("throwAllBall");
+  types.add<selectball>("selectball");
+  types.add<Rotate>("Rotate");
+  types.add<ch_ball>("ch_ball");
+  types.add<ch_envirnment>("ch_envirnment");
+  types.add<RoomColider>("RoomColider");
+  types.add<EnvironmentLight>("EnvironmentLight");
+  types.add<LaneLevel>("LaneLevel");
+  types.add<TurnFlag>("TurnFlag");
+}
 
 }  // namespace pf

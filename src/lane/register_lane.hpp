@@ -1,5 +1,5 @@
 #pragma once
-// Registers the lane's components: throwAllBall.
+// Registers the lane's components: the throw, the dressing of the ball and the lane, the level.
 
 namespace pf {
 

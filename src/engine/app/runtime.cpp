@@ -77,6 +77,7 @@ int Runtime::start() {
     fixed_dt_ = options_.frame_dt;
 
   engine_.systems().add(std::make_unique<store::StoredSettings>(store::SettingsStore::open(data)));
+  engine_.systems().add(std::make_unique<store::DataFolder>(data));
   auto& input = engine_.systems().add(std::make_unique<Input>());
   input.set_touch_drives_pointer(engine_.is_mobile());
   engine_.set_frame_input(&input);

@@ -15,6 +15,7 @@ void MeshRenderer::describe(Describer<MeshRenderer>& d) {
       .field("material", &MeshRenderer::material)
       .field("color", &MeshRenderer::color)
       .field("texture", &MeshRenderer::texture)
+      .field("emission", &MeshRenderer::emission)
       .field("cast_shadows", &MeshRenderer::cast_shadows)
       .field("receive_shadows", &MeshRenderer::receive_shadows);
 }
@@ -33,6 +34,10 @@ void MeshRenderer::fields_applied() {
     for (int i = 0; i < 4; ++i)
       if (!((*color)[i] >= 0 && (*color)[i] <= 1))
         throw DataError("\"color\" values must be between 0 and 1");
+  if (emission)
+    for (int i = 0; i < 3; ++i)
+      if (!((*emission)[i] >= 0 && (*emission)[i] <= 16))
+        throw DataError("\"emission\" values must be between 0 and 16");
   // A broken material file stops the scene here, with the scene's file and object named, rather
   // than drawing white without a word.
   if (MaterialLibrary* lib = library_of(*this); lib && !material.empty())
@@ -49,6 +54,7 @@ Material MeshRenderer::effective_material() const {
   Material m = lib ? lib->get(material.name) : MaterialLibrary::fallback();
   if (color) m.color = *color;
   if (!texture.empty()) m.texture = texture;
+  if (emission) m.emission = *emission;
   return m;
 }
 

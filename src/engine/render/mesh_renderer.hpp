@@ -23,6 +23,7 @@ class MeshRenderer : public Component {
   MaterialRef material;             // materials/NAME.json; empty: plain white
   std::optional<Vec4> color;        // when set, replaces the material's colour (sRGB RGBA, 0..1)
   TextureRef texture;               // when set, replaces the material's main texture (see material_instance)
+  std::optional<Vec3> emission;     // when set, replaces the material's emission (sRGB, 0..16): a glow
   bool cast_shadows = true;         // drawn into the shadow map
   bool receive_shadows = true;      // darkened where a shadow falls on it
 

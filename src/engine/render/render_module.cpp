@@ -262,7 +262,7 @@ void RenderModule::draw_items(const std::vector<Item>& items, bool blended) {
     glUniformMatrix3fv(u.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
     glUniform2fv(u.tiling, 1, glm::value_ptr(m.tiling));
     glUniform4fv(u.color, 1, glm::value_ptr(Vec4(linear(Vec3(colour)), colour.a)));
-    glUniform3fv(u.emission, 1, glm::value_ptr(linear(m.emission)));
+    glUniform3fv(u.emission, 1, glm::value_ptr(linear(r.emission ? *r.emission : m.emission)));
     glUniform1f(u.shininess, m.shininess);
     glUniform1f(u.specular, m.specular);
     glUniform1i(u.receive_shadows, r.receive_shadows ? 1 : 0);

@@ -63,6 +63,19 @@ std::vector<std::string> LaneDump::sounds() const {
   return out;
 }
 
+json LaneDump::field(const std::string& path, const std::string& type, const std::string& name) const {
+  const json* o = object(path);
+  if (!o || !o->contains("components")) return nullptr;
+  for (const auto& c : (*o)["components"])
+    if (c.value("type", "") == type) return c.contains("fields") ? c["fields"].value(name, json()) : json();
+  return nullptr;
+}
+
+json LaneDump::image(const std::string& path) const {
+  const json* o = object(path);
+  return o && o->contains("image") ? (*o)["image"] : json();
+}
+
 json LaneDump::setting(const std::string& key) const {
   if (!ok() || !dump_.contains("settings") || !dump_["settings"].contains(key)) return nullptr;
   return dump_["settings"][key];

@@ -33,6 +33,10 @@ class LaneDump {
   std::vector<std::string> log_lines(const std::string& prefix) const;
   // The clip names of the sounds played since the previous dump.
   std::vector<std::string> sounds() const;
+  // A field of an object's first component of a type (null when either is missing).
+  nlohmann::json field(const std::string& path, const std::string& type, const std::string& name) const;
+  // The texture name of an object's screen image, or null.
+  nlohmann::json image(const std::string& path) const;
   // A stored setting, or null when it is absent.
   nlohmann::json setting(const std::string& key) const;
   // The time scale.
