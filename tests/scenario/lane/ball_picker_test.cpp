@@ -52,6 +52,14 @@ TEST(BallPicker, AnotherPickMovesTheLightAndTheSpin) {
   EXPECT_EQ(d.setting("Ballm"), 2);
 }
 
+TEST(BallPicker, ThePickerOpensOnTheStoredBall) {
+  LaneRun run(kPicker);
+  ASSERT_EQ(run.run("set int Ballm 2\nload " + kPicker + "\nframes 2\ndump d.json\n").status, 0) << run.errors;
+  const LaneDump d = run.dump("d.json");
+  expect_pick(d, 2);
+  EXPECT_TRUE(d.log_lines("levelno").empty()) << "opening is not a pick";
+}
+
 // The turn of each ball after one second, from its start at 0 degrees.
 float turned(const LaneDump& d, const std::string& ball) {
   const json* o = d.object(ball);
@@ -61,20 +69,25 @@ float turned(const LaneDump& d, const std::string& ball) {
 TEST(BallPicker, BallsTurnAtTheirSpeedInDegreesPerSecondAtAnyFrameRate) {
   for (const char* dt : {"0.01", "0.0166667", "0.05", "0.1"}) {
     SCOPED_TRACE(dt);
+    const float frame = std::stof(dt);
     LaneRun run(kPicker);
     const std::string script = run.folder().string() + "/turn.txt";
-    // One second of turning at 10, then ball 0 picked and one more second at 200.
+    // On a first run ball 0 is the one chosen: one second of it at 200 and the others at 10, then
+    // ball 1 picked and one more second.
     std::ofstream(script) << "wait 1\ndump " << run.folder().string() << "/one.json\n"
-                          << tap("Ball0") << "wait 1\ndump " << run.folder().string() << "/two.json\n";
+                          << tap("Ball1") << "wait 1\ndump " << run.folder().string() << "/two.json\n";
     ASSERT_EQ(run.run_program({"--scene", kPicker, "--frame-dt", dt, "--script", script}, std::chrono::minutes(1)).status,
               0)
         << run.errors;
     const LaneDump one = run.dump("one.json");
-    for (const char* ball : {"Ball0", "Ball1", "Ball2"}) EXPECT_NEAR(turned(one, ball), 10.0f, 1.1f) << ball;
+    EXPECT_NEAR(turned(one, "Ball0"), 200.0f, 200.0f * frame + 0.5f);
+    EXPECT_NEAR(turned(one, "Ball1"), 10.0f, 10.0f * frame + 0.5f);
+    EXPECT_NEAR(turned(one, "Ball2"), 10.0f, 10.0f * frame + 0.5f);
+    // The two frames of the tap turn at the old speeds.
     const LaneDump two = run.dump("two.json");
-    // Two frames of the taps turn a little more at the old speed.
-    EXPECT_NEAR(turned(two, "Ball0"), 10.0f + 200.0f, 2.0f * 200.0f * std::stof(dt) + 1.1f);
-    EXPECT_NEAR(turned(two, "Ball1"), 20.0f, 2.0f * 10.0f * std::stof(dt) + 1.1f);
+    EXPECT_NEAR(turned(two, "Ball0"), 210.0f, 3 * 200.0f * frame + 0.5f);
+    EXPECT_NEAR(turned(two, "Ball1"), 210.0f, 3 * 200.0f * frame + 0.5f);
+    EXPECT_NEAR(turned(two, "Ball2"), 20.0f, 3 * 10.0f * frame + 0.5f);
   }
 }
 
