@@ -113,11 +113,11 @@ void set_socre::play_sound(const SoundRef& clip) {
 }
 
 void set_socre::set_label(Label& label, const std::string& text) {
-  if (ScreenLabel* l = label.get()) l->set_text(text);
+  label.use([&](ScreenLabel& l) { l.set_text(text); });
 }
 
 void set_socre::set_active(ObjectRef& o, bool active) {
-  if (Object* p = o.get()) p->set_active(active);
+  o.use([&](Object& p) { p.set_active(active); });
 }
 
 // ---- 2. pin-fall counting and the end of a ball ---------------------------------------------
@@ -165,7 +165,7 @@ void set_socre::destroy_pin() {
 }
 
 void set_socre::resetbottles() {
-  if (ObjectRef rack = find("Pins")) scene().destroy(*rack.get());
+  find("Pins").use([&](Object& rack) { scene().destroy(rack); });
   build_rack();
   for (size_t i = 0; i < 10; ++i) {
     is_collide_with_ground[i] = false;

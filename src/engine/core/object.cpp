@@ -1,5 +1,7 @@
 #include "engine/core/object.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 #include "engine/core/component.hpp"
@@ -14,6 +16,10 @@ Object* ObjectRef::get() const {
   if (scene_ == 0) return nullptr;
   const Scene* scene = Scene::alive(scene_);
   return scene ? scene->object_at(index_, generation_) : nullptr;
+}
+
+void log_empty_handle(const char* kind, const std::source_location& where) {
+  spdlog::debug("skipped at {}:{}: the {} is gone", where.file_name(), where.line(), kind);
 }
 
 Component* component_at(Object* object, uint32_t slot) {
@@ -71,8 +77,20 @@ void Object::set_active_unbuilt(bool active) {
   ++scene_->structure_epoch_;
 }
 
-void Object::set_parent(Object* parent) {
-  if (parent == parent_ || parent == this) return;
+bool Object::destroy_pending() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (o->destroy_marked_) return true;
+  return false;
+}
+
+bool Object::set_parent(Object* parent) {
+  if (parent == parent_) return true;
+  for (const Object* p = parent; p; p = p->parent_)
+    if (p == this) {
+      spdlog::error("\"{}\" cannot be put under \"{}\": that is {}", path(), parent->path(),
+                    parent == this ? "the object itself" : "one of its own descendants");
+      return false;
+    }
   const Vec3 p = position();
   const Quat q = rotation();
   auto& from = parent_ ? parent_->children_ : scene_->roots_;
@@ -83,6 +101,7 @@ void Object::set_parent(Object* parent) {
   (parent_ ? parent_->children_ : scene_->roots_).push_back(this);
   set_position(p);
   set_rotation(q);
+  return true;
 }
 
 Object* Object::find_child(std::string_view path) const {

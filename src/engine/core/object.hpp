@@ -42,7 +42,9 @@ class Object {
   Object* parent() const { return parent_; }
   const std::vector<Object*>& children() const { return children_; }
   // Moves the object under another parent (null: the scene root), keeping its world transform.
-  void set_parent(Object* parent);
+  // Refuses (false, with an error line naming both) a parent that is the object itself or one of
+  // its descendants, which would cut the subtree off the scene in a loop.
+  bool set_parent(Object* parent);
   // A child by name, or a descendant by a path of names ("panel/button"); null when absent.
   Object* find_child(std::string_view path) const;
   // The path from the scene root ("selectionmenu/player").
@@ -92,8 +94,9 @@ class Object {
   Scene& scene() const { return *scene_; }
   Engine& engine() const;
   ObjectRef ref() const;
-  // True once the object is marked for destruction at the end of the frame.
-  bool destroy_pending() const { return destroy_pending_; }
+  // True while the object, or one of its parents, is marked for destruction at the end of the
+  // frame: it goes then, with whatever is below it at that moment.
+  bool destroy_pending() const;
 
  private:
   friend class Scene;
@@ -106,7 +109,7 @@ class Object {
   std::string name_;
   std::string tag_ = "Untagged";
   bool active_self_ = true;
-  bool destroy_pending_ = false;
+  bool destroy_marked_ = false;  // destroy() was called on this object itself
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   Vec3 local_position_{0.0f};

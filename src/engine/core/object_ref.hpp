@@ -3,12 +3,17 @@
 // raw pointer. A handle to a destroyed object, or to any object of a scene that has ended, reads as empty.
 
 #include <cstdint>
+#include <source_location>
 
 namespace pf {
 
 class Object;
 class Component;
 class Scene;
+
+// Says, in a debug line naming the caller's file and line, that a step was skipped because its
+// handle was empty; defined in object.cpp.
+void log_empty_handle(const char* kind, const std::source_location& where);
 
 // A weak handle to a scene object.
 class ObjectRef {
@@ -22,6 +27,18 @@ class ObjectRef {
   explicit operator bool() const { return get() != nullptr; }
   Object* operator->() const { return get(); }
   bool operator==(const ObjectRef& o) const = default;
+  // Calls f(Object&) while the object exists; for an empty handle nothing is done and a debug line
+  // names the caller. True when f ran.
+  template <class F>
+  bool use(F&& f, const std::source_location& where = std::source_location::current()) const {
+    Object* o = get();
+    if (!o) {
+      log_empty_handle("object", where);
+      return false;
+    }
+    f(*o);
+    return true;
+  }
 
   uint32_t index() const { return index_; }
   uint32_t generation() const { return generation_; }
@@ -46,6 +63,18 @@ class ComponentRef {
   T* get() const { return static_cast<T*>(component_at(object_.get(), slot_)); }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const { return get(); }
+  // Calls f(T&) while the component exists; for an empty handle nothing is done and a debug line
+  // names the caller. True when f ran.
+  template <class F>
+  bool use(F&& f, const std::source_location& where = std::source_location::current()) const {
+    T* c = get();
+    if (!c) {
+      log_empty_handle("component", where);
+      return false;
+    }
+    f(*c);
+    return true;
+  }
   // The object holding the component.
   const ObjectRef& object() const { return object_; }
   uint32_t slot() const { return slot_; }

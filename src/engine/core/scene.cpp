@@ -68,15 +68,9 @@ Object* Scene::object_at(uint32_t index, uint32_t generation) const {
 }
 
 void Scene::destroy(Object& object) {
-  if (object.destroy_pending_) return;
-  std::vector<Object*> stack{&object};
-  while (!stack.empty()) {
-    Object* o = stack.back();
-    stack.pop_back();
-    o->destroy_pending_ = true;
-    for (auto* c : o->children_) stack.push_back(c);
-  }
-  pending_destroy_.push_back(&object);
+  if (object.destroy_marked_) return;
+  object.destroy_marked_ = true;
+  pending_destroy_.push_back(object.ref());
 }
 
 void Scene::awaken(Object& root) {
@@ -146,7 +140,7 @@ Object* Scene::find_any(std::string_view name_or_path) const {
   Object* found = nullptr;
   visit([&](Object& o) {
     if (o.name() != name || !name_matches_path(&o, name_or_path)) return false;
-    if (o.destroy_pending_) {
+    if (o.destroy_pending()) {
       if (!doomed) doomed = &o;
       return false;
     }
@@ -164,7 +158,7 @@ ObjectRef Scene::find(std::string_view name_or_path) const {
   Object* found = nullptr;
   visit([&](Object& o) {
     if (o.name() != name || !o.active_in_hierarchy() || !name_matches_path(&o, name_or_path)) return false;
-    if (o.destroy_pending_) {
+    if (o.destroy_pending()) {
       if (!doomed) doomed = &o;
       return false;
     }
@@ -240,18 +234,16 @@ void Scene::free_subtree(Object* o) {
   }
 }
 
-void Scene::discard_unbuilt(Object& object) {
-  std::erase(pending_destroy_, &object);
-  free_subtree(&object);
-}
+void Scene::discard_unbuilt(Object& object) { free_subtree(&object); }
 
 void Scene::remove_destroyed() {
   while (!pending_destroy_.empty()) {
-    std::vector<Object*> batch;
+    std::vector<ObjectRef> batch;
     batch.swap(pending_destroy_);
-    for (Object* o : batch) {
-      // A descendant of an object already removed in this batch went with it.
-      if (!object_at(o->index_, o->generation_)) continue;
+    for (const ObjectRef& ref : batch) {
+      // An object put under one removed earlier in this batch went with it.
+      Object* o = ref.get();
+      if (!o) continue;
       remove_subtree(o);
       free_subtree(o);
     }

@@ -35,7 +35,8 @@ class Scene {
 
   // A new, active object at the root or under a parent; its components come later.
   Object& create_object(std::string name, Object* parent = nullptr);
-  // Marks an object and its descendants for destruction at the end of the frame.
+  // Marks an object for destruction at the end of the frame; it goes then with everything below it
+  // at that moment (an object moved out from under it before then stays).
   void destroy(Object& object);
   // Creates (and enables) the components of an object's hierarchy that are active and not yet created.
   void awaken(Object& root);
@@ -110,7 +111,7 @@ class Scene {
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
   std::vector<Object*> roots_;
-  std::vector<Object*> pending_destroy_;
+  std::vector<ObjectRef> pending_destroy_;  // handles: a marked object may go with an earlier one
   // Grows with every change of any object's transform or parent: world matrices computed at an
   // earlier epoch are out of date.
   uint64_t transform_epoch_ = 1;

@@ -1,9 +1,11 @@
 // Objects found by name and by path, and which of them are active in the hierarchy.
 #include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
 
 #include <functional>
 #include <string>
 
+#include "../support/test_support.hpp"
 #include "harness.hpp"
 
 namespace pf::test {
@@ -173,6 +175,36 @@ TEST(ActiveInHierarchy, FollowsSwitchesAndNewParentsAfterBeingAsked) {
   EXPECT_FALSE(grandchild.active_in_hierarchy());
   EXPECT_FALSE(child.active_in_hierarchy());
   EXPECT_TRUE(off.active_in_hierarchy());
+}
+
+// A parent below the object itself would cut the subtree off the scene into a loop.
+TEST(SetParent, RefusesTheObjectItselfOrOneOfItsDescendantsNamingBoth) {
+  Harness h;
+  Scene& s = h.code_scene();
+  Object& top = s.create_object("top");
+  Object& mid = s.create_object("mid", &top);
+  Object& low = s.create_object("low", &mid);
+  struct Case {
+    Object* parent;
+    const char* says;
+  };
+  const Case table[] = {
+      {&low, "\"top\" cannot be put under \"top/mid/low\": that is one of its own descendants"},
+      {&mid, "\"top\" cannot be put under \"top/mid\": that is one of its own descendants"},
+      {&top, "\"top\" cannot be put under \"top\": that is the object itself"},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.says);
+    LogCapture log;
+    EXPECT_FALSE(top.set_parent(c.parent));
+    EXPECT_EQ(log.lines(spdlog::level::err), std::vector<std::string>{c.says});
+    EXPECT_EQ(top.parent(), nullptr);
+    EXPECT_EQ(low.path(), "top/mid/low");
+    EXPECT_EQ(s.roots(), std::vector<Object*>{&top});
+  }
+  // Moving down a branch of its own is still fine.
+  EXPECT_TRUE(low.set_parent(&top));
+  EXPECT_EQ(low.path(), "top/low");
 }
 
 }  // namespace
