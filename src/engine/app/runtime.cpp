@@ -1,13 +1,11 @@
 // The run: set-up, the frame loop and the script commands.
 //   1. set-up (start): data folder, log, settings, assets, systems, modules, first scene
 //   2. the loop (run, frame, run_frames)
-//   3. script commands (run_script, execute, screen_point)
+//   3. script commands (run_script, screen_point, write_dump)
 #include "engine/app/runtime.hpp"
 
-#include <SDL.h>
 #include <spdlog/spdlog.h>
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -171,9 +169,9 @@ int Runtime::run_script(const std::vector<ScriptCommand>& script) {
   for (const auto& c : script) {
     if (stopping_) break;
     try {
-      execute(c);
-    } catch (const ScriptError& e) {
-      std::cerr << "pinfall: " << options_.script->string() << ": " << e.what() << "\n";
+      c.run(*this);
+    } catch (const ScriptFailure& e) {
+      std::cerr << "pinfall: " << options_.script->string() << ": line " << c.line << ": " << e.what() << "\n";
       return kExitScript;
     } catch (const DataError& e) {
       std::cerr << "pinfall: " << options_.script->string() << ": line " << c.line << ": " << e.what() << "\n";
@@ -183,109 +181,36 @@ int Runtime::run_script(const std::vector<ScriptCommand>& script) {
   return status_;
 }
 
-static double number(const std::string& s) {
-  double d = 0;
-  std::from_chars(s.data(), s.data() + s.size(), d);
-  return d;
-}
-
-static int key_code(const std::string& name, int line) {
-  if (name == "back") return kBackKey;
-  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return name[0];
-  const SDL_Keycode k = SDL_GetKeyFromName(name.c_str());
-  if (k == SDLK_UNKNOWN) throw ScriptError(line, "unknown key \"" + name + "\"");
-  return static_cast<int>(k);
-}
-
-Vec2 Runtime::screen_point(const std::vector<std::string>& w, size_t at, int line) const {
-  const std::string& first = w[at];
-  if (!first.starts_with("@")) return Vec2(number(first), number(w[at + 1]));
+Vec2 Runtime::screen_point(const ScriptPoint& point) const {
+  if (point.kind == ScriptPoint::Kind::Pixels) return point.pixels;
   const Scene* scene = engine_.scene();
-  if (!scene) throw ScriptError(line, "no scene");
+  if (!scene) throw ScriptFailure("no scene");
   const Vec2 screen(engine_.screen_width(), engine_.screen_height());
-  const std::string target = first.substr(1);
-  Vec3 world;
-  const auto comma = std::count(target.begin(), target.end(), ',');
-  if (comma == 2) {
-    const auto a = target.find(','), b = target.find(',', a + 1);
-    world = Vec3(number(target.substr(0, a)), number(target.substr(a + 1, b - a - 1)), number(target.substr(b + 1)));
-  } else {
-    const Object* o = scene->find_any(target);
-    if (!o) throw ScriptError(line, "no object named \"" + target + "\"");
+  Vec3 world = point.world;
+  if (point.kind == ScriptPoint::Kind::Object) {
+    const Object* o = scene->find_any(point.object);
+    if (!o) throw ScriptFailure("no object named \"" + point.object + "\"");
     for (const Module* m : engine_.modules())
       if (auto p = m->screen_point_of(*o)) return *p;
     world = o->position();
   }
   const Camera* cam = Camera::main(*scene);
-  if (!cam) throw ScriptError(line, "no camera to see " + first + " through");
+  if (!cam) throw ScriptFailure("no camera to see " + point.text + " through");
   const Vec3 p = cam->world_to_screen(world, screen);
-  if (p.z <= 0) throw ScriptError(line, first + " is behind the camera");
+  if (p.z <= 0) throw ScriptFailure(point.text + " is behind the camera");
   return Vec2(p.x, p.y);
 }
 
-void Runtime::execute(const ScriptCommand& c) {
-  const auto& w = c.words;
-  const std::string& cmd = w[0];
-  Input& in = input();
-  if (cmd == "wait") {
-    run_frames(std::lround(std::ceil(number(w[1]) / fixed_dt_ - 1e-6)));
-  } else if (cmd == "frames") {
-    run_frames(std::stol(w[1]));
-  } else if (cmd == "pointer") {
-    const Vec2 p = screen_point(w, 2, c.line);
-    if (w[1] == "move")
-      in.feed_pointer_move(p);
-    else
-      in.feed_pointer_button(w[1] == "down", p);
-  } else if (cmd == "touch") {
-    const Vec2 p = screen_point(w, 3, c.line);
-    const TouchPhase phase = w[1] == "begin" ? TouchPhase::Began
-                             : w[1] == "move" ? TouchPhase::Moved
-                             : w[1] == "end"  ? TouchPhase::Ended
-                                              : TouchPhase::Canceled;
-    in.feed_touch(std::stoi(w[2]), phase, p);
-  } else if (cmd == "key") {
-    in.feed_key(key_code(w[2], c.line), w[1] == "down");
-  } else if (cmd == "text") {
-    in.feed_text(w[1]);
-  } else if (cmd == "message") {
-    if (engine_.scene()) engine_.scene()->send_message(w[1], w[2]);
-  } else if (cmd == "move") {
-    Object* o = engine_.scene() ? engine_.scene()->find_any(w[1]) : nullptr;
-    if (!o) throw ScriptError(c.line, "no object named \"" + w[1] + "\"");
-    o->set_position(Vec3(number(w[2]), number(w[3]), number(w[4])));
-  } else if (cmd == "load") {
-    engine_.load_scene(w[1]);
-  } else if (cmd == "set") {
-    if (w[1] == "int") {
-      settings().set_int(w[2], static_cast<int32_t>(std::stol(w[3])));
-    } else if (w[1] == "text") {
-      settings().set_text(w[2], w[3]);
-    } else {
-      ClassValueBase* v = ClassValueBase::find(w[2]);
-      if (!v) throw ScriptError(c.line, "no class-wide value named \"" + w[2] + "\"");
-      // A value is read as JSON (numbers, true/false) or else as a name (an enumerator).
-      auto j = nlohmann::json::parse(w[3], nullptr, false);
-      if (j.is_discarded()) j = w[3];
-      v->from_json(j);
-    }
-  } else if (cmd == "dump") {
-    write_dump(w[1]);
-  } else if (cmd == "screenshot") {
-    engine_.systems().get<ScreenCapture>().capture(w[1], w.size() > 2 ? std::stoi(w[2]) : 1);
-  } else if (cmd == "quit") {
-    stop(kExitOk);
-  }
-}
-
-void Runtime::write_dump(const fs::path& file) {
+std::string Runtime::write_dump(const fs::path& file) {
   const auto d = make_state_dump(engine_, &settings());
   std::error_code ec;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   std::ofstream out(file);
   // Texts in the dump (stored settings, log lines) may come from outside and need not be UTF-8.
-  out << d.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-  if (!out) spdlog::error("cannot write the state dump to {}", file.string());
+  if (out) out << d.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  if (out) out.close();
+  if (!out) return "cannot write the state dump to " + file.string() + (fs::is_directory(file, ec) ? " (a folder)" : "");
+  return {};
 }
 
 }  // namespace pf

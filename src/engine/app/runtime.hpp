@@ -11,6 +11,7 @@
 #include "engine/app/platform.hpp"
 #include "engine/app/run_options.hpp"
 #include "engine/app/script.hpp"
+#include "engine/app/script_point.hpp"
 #include "engine/core/engine.hpp"
 
 namespace pf {
@@ -61,8 +62,11 @@ class Runtime {
   void add_frame_observer(std::function<void(Runtime&)> f) { observers_.push_back(std::move(f)); }
   // Why the run stopped early (a broken scene file), or empty.
   const std::string& failure() const { return failure_; }
-  // Writes the state dump as JSON to a file.
-  void write_dump(const std::filesystem::path& file);
+  // Writes the state dump as JSON to a file (its folder is made when missing); gives why it could
+  // not, or nothing.
+  std::string write_dump(const std::filesystem::path& file);
+  // Where a script's screen point is on the screen now; throws ScriptFailure when it cannot be seen.
+  Vec2 screen_point(const ScriptPoint& point) const;
   // Asks the run to end after this frame with this status.
   void stop(int status) {
     stopping_ = true;
@@ -71,8 +75,6 @@ class Runtime {
 
  private:
   int run_script(const std::vector<ScriptCommand>& script);
-  void execute(const ScriptCommand& c);
-  Vec2 screen_point(const std::vector<std::string>& w, size_t at, int line) const;
 
   const TypeRegistry& types_;
   RunOptions options_;

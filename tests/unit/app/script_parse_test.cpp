@@ -1,6 +1,7 @@
 // Script parsing: words, quotes and comments; every malformed line is refused with its line number.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ TEST(ScriptParseTest, SplitsWordsQuotesAndComments) {
       "text \"say \\\"hi\\\" \\\\ # not a comment\"\r\n"
       "\tpointer down @Main/Button\n"
       "touch begin 3 @1.5,-2,10\n"
-      "set text score \"\"\n");
-  ASSERT_EQ(script.size(), 6u);
+      "set text score \"\"\n"
+      "text \"two\\nlines\\tand a tab, \\q kept\"\n");
+  ASSERT_EQ(script.size(), 7u);
   EXPECT_EQ(script[0].line, 3);
   EXPECT_EQ(script[0].words, (Words{"wait", "0.5"}));
   EXPECT_EQ(script[1].words, (Words{"text", "two words"}));
@@ -30,6 +32,7 @@ TEST(ScriptParseTest, SplitsWordsQuotesAndComments) {
   EXPECT_EQ(script[4].words, (Words{"touch", "begin", "3", "@1.5,-2,10"}));
   EXPECT_EQ(script[5].line, 8);
   EXPECT_EQ(script[5].words, (Words{"set", "text", "score", ""}));
+  EXPECT_EQ(script[6].words, (Words{"text", "two\nlines\tand a tab, \\q kept"}));
 }
 
 TEST(ScriptParseTest, AcceptsEveryCommandInItsForm) {
@@ -62,7 +65,8 @@ TEST(ScriptParseTest, RefusesABadLineNamingIt) {
       {"frames 99999999999999999999", 1, "whole number"},
       {"pointer down 10", 1, "screen point"},
       {"pointer down 10 abc", 1, "X Y"},
-      {"pointer down 10 20 30", 1, "too many"},
+      {"pointer down 10 20 30", 1, "expected: pointer down|move|up POINT"},
+      {"pointer down @Ball 30", 1, "expected: pointer down|move|up POINT"},
       {"pointer jump 1 2", 1, "pointer down|move|up"},
       {"pointer down @", 1, "needs an object name"},
       {"pointer down @1,x,3", 1, "X,Y,Z"},
@@ -90,6 +94,26 @@ TEST(ScriptParseTest, RefusesABadLineNamingIt) {
       {"screenshot a 0", 1, "size factor"},
       {"screenshot a 9", 1, "size factor"},
       {"quit now", 1, "expected: quit"},
+      {"key down no_such_key", 1, "unknown key \"no_such_key\""},
+      // Every number goes through one reader: finite, not subnormal, wholly a number, in range.
+      {"wait 1e-320", 1, "wait needs seconds from 0 to 86400, not \"1e-320\""},
+      {"wait 1e300", 1, "wait needs seconds from 0 to 86400, not \"1e300\""},
+      {"wait 1e400", 1, "wait needs seconds from 0 to 86400"},
+      {"wait 86400.5", 1, "wait needs seconds from 0 to 86400"},
+      {"wait 0x10", 1, "wait needs seconds"},
+      {"wait 1s", 1, "wait needs seconds"},
+      {"frames 10000001", 1, "frames needs a whole number from 0 to 10000000, not \"10000001\""},
+      {"frames -1", 1, "frames needs a whole number"},
+      {"move bowlingBall nan nan nan", 1, "move needs three numbers from -1e6 to 1e6, not \"nan\""},
+      {"move Ball 0 -inf 0", 1, "move needs three numbers"},
+      {"move Ball 0 0 1e7", 1, "move needs three numbers"},
+      {"move Ball 0 4.9e-324 0", 1, "move needs three numbers"},
+      {"pointer down nan 5", 1, "X Y"},
+      {"pointer move 1e-320 5", 1, "X Y"},
+      {"touch begin 0 5 infinity", 1, "X Y"},
+      {"pointer up @1,nan,3", 1, "a world position is @X,Y,Z with three numbers, not \"@1,nan,3\""},
+      {"pointer up @1,1e-310,3", 1, "X,Y,Z"},
+      {"pointer up @1,,3", 1, "X,Y,Z"},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(c.script);
@@ -105,8 +129,19 @@ TEST(ScriptParseTest, RefusesABadLineNamingIt) {
   }
 }
 
-TEST(ScriptParseTest, AMissingFileIsAnError) {
+TEST(ScriptParseTest, AMissingFileOrAFolderIsAnError) {
   EXPECT_THROW(read_script("/nonexistent/folder/script.txt"), ScriptError);
+  try {
+    read_script(std::filesystem::temp_directory_path());
+    ADD_FAILURE() << "a folder was read as a script";
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("is a folder"), std::string::npos) << e.what();
+  }
+}
+
+TEST(ScriptParseTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
+  EXPECT_NO_THROW(parse_script("wait 0\nwait 86400\nwait 2.2250738585072014e-308\nframes 0\nframes 10000000\n"
+                               "move Ball -1e6 0 1e6\npointer down -0 1e-300\n"));
 }
 
 }  // namespace

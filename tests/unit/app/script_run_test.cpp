@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -155,6 +156,37 @@ TEST_F(ScriptRunTest, OddTextInSettingsDoesNotBreakTheDump) {
 TEST_F(ScriptRunTest, AnUnknownKeyNameStopsTheRun) {
   EXPECT_EQ(run.run("frames 1\nkey down no_such_key\n", "First"), kExitScript);
   EXPECT_NE(run.errors.find("line 2: unknown key \"no_such_key\""), std::string::npos) << run.errors;
+}
+
+// A well-formed line that cannot be carried out is a script error (status 2) naming it, never a
+// run that ends 0 as if it had happened.
+TEST_F(ScriptRunTest, ALineThatCannotBeCarriedOutStopsTheRunNamingIt) {
+  struct Case {
+    const char* line;
+    float frame_dt;
+    const char* says;
+  };
+  const Case table[] = {
+      {"dump .", 0, "/. (a folder)"},
+      {"dump /proc/no/such/folder/d.json", 0, "cannot write the state dump to /proc/no/such/folder/d.json"},
+      {"wait 86400", 0.0001f, "wait 86400 is more than 10000000 frames of 0.0001 s, the most one command runs"},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.line);
+    TempDir dir;
+    ScriptRun r{dir.path()};
+    r.options.frame_dt = c.frame_dt;
+    EXPECT_EQ(r.run(std::string("frames 1\n") + c.line + "\ndump after.json\n", "First"), kExitScript);
+    EXPECT_NE(r.errors.find("line 2: "), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+    EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1) << "one line: " << r.errors;
+    EXPECT_FALSE(std::filesystem::exists(r.folder() / "after.json"));
+  }
+}
+
+TEST_F(ScriptRunTest, AQuotedTextCanHoldSeveralLines) {
+  ASSERT_EQ(run.run("text \"1. Ann\\t120\\n2. Bo\\t90\"\nframes 1\n", "First"), kExitOk) << run.errors;
+  EXPECT_EQ(run.runtime->input().typed_text(), "1. Ann\t120\n2. Bo\t90");
 }
 
 }  // namespace
