@@ -1,9 +1,12 @@
 // Pinfall: the command line and start-up.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/app/runtime.hpp"
 #include "engine/app/window_platform.hpp"
@@ -14,15 +17,35 @@
 
 namespace {
 
-// "720x1280" to a width and a height.
+// A side of "720x1280": the whole text is digits, from 16 to 16384.
+bool parse_side(std::string_view text, int& side) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), side);
+  return ec == std::errc() && end == text.data() + text.size() && side >= 16 && side <= 16384;
+}
+
+// "720x1280" to a width and a height; nothing else in the text.
 bool parse_size(const std::string& text, int& w, int& h) {
-  int a = 0, b = 0;
-  char x = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d", &a, &x, &b) != 3 || (x != 'x' && x != 'X')) return false;
-  if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
-  w = a;
-  h = b;
-  return true;
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  return parse_side(std::string_view(text).substr(0, x), w) && parse_side(std::string_view(text).substr(x + 1), h);
+}
+
+// The first fault of the options that CLI11's own checks let through, or "".
+std::string check_options(const pf::RunOptions& options, const CLI::App& cli, const std::string& script) {
+  // NaN passes every range check, as it compares false with everything.
+  if (!std::isfinite(options.frame_dt)) return "--frame-dt takes seconds from 0.0001 to 1";
+  for (const char* name : {"--script", "--data-dir", "--scene", "--screenshots", "--asset-dir"}) {
+    const CLI::Option* o = cli.get_option(name);
+    for (const std::string& value : o->results())
+      if (value.empty()) return std::string(name) + " needs a value that is not empty";
+  }
+  std::error_code ec;
+  if (!script.empty()) {
+    if (std::filesystem::is_directory(script, ec)) return "--script " + script + " is a folder, not a script file";
+    if (!std::filesystem::exists(script, ec))
+      return "--script " + script + ": no such file";
+  }
+  return "";
 }
 
 }  // namespace
@@ -53,10 +76,16 @@ int main(int argc, char** argv) {
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e) == 0 ? 0 : pf::kExitUsage;
+    if (e.get_exit_code() == 0) return cli.exit(e);  // --help
+    std::fprintf(stderr, "pinfall: %s (see --help)\n", e.what());
+    return pf::kExitUsage;
   }
   if (!size.empty() && !parse_size(size, options.width, options.height)) {
-    std::fprintf(stderr, "pinfall: --size takes WxH, such as 720x1280\n");
+    std::fprintf(stderr, "pinfall: --size takes WxH, each side 16 to 16384, such as 720x1280\n");
+    return pf::kExitUsage;
+  }
+  if (const std::string fault = check_options(options, cli, script); !fault.empty()) {
+    std::fprintf(stderr, "pinfall: %s\n", fault.c_str());
     return pf::kExitUsage;
   }
   if (!script.empty()) options.script = script;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -170,6 +171,43 @@ TEST_F(ProgramTest, ASceneFileWithAWrongFieldNameStopsWithStatus3) {
        {(fixture_dir() / "wrong_field.json").string(), std::string("object \"Rig/Eye\""),
         std::string("component \"Camera\""), std::string("unknown field \"field_of_veiw\"")})
     EXPECT_NE(errors.find(m), std::string::npos) << "no " << m << " in: " << errors;
+}
+
+// The command line is checked whole before anything runs: status 1 and one line saying what is wrong.
+TEST_F(ProgramTest, ABadCommandLineExitsWithStatus1InOneLine) {
+  struct Case {
+    std::vector<std::string> extra;  // after a good headless run's options
+    const char* says;
+  };
+  const Case table[] = {
+      {{"--size", "720x1280junk"}, "--size takes WxH"},
+      {{"--size", "720x"}, "--size takes WxH"},
+      {{"--size", " 720x1280"}, "--size takes WxH"},
+      {{"--size", "15x1280"}, "each side 16 to 16384"},
+      {{"--frame-dt", "nan"}, "--frame-dt"},
+      {{"--frame-dt", "inf"}, "--frame-dt"},
+      {{"--script", ""}, "--script needs a value that is not empty"},
+      {{"--script", "/"}, "--script / is a folder, not a script file"},
+      {{"--script", "/no/such/script.txt"}, "--script /no/such/script.txt: no such file"},
+      {{"--data-dir", ""}, "--data-dir needs a value that is not empty"},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.says);
+    std::vector<std::string> a = args("frames 1\n");
+    // The option's value in place of the good one, else the option added.
+    const auto given = std::find(a.begin(), a.end(), c.extra[0]);
+    if (given != a.end())
+      *(given + 1) = c.extra[1];
+    else
+      a.insert(a.end(), c.extra.begin(), c.extra.end());
+    ProgramRun p(a, files.path());
+    const ProgramExit e = p.wait();
+    const std::string said = p.errors();
+    EXPECT_TRUE(e.exited);
+    EXPECT_EQ(e.status, 1) << said;
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
 }
 
 }  // namespace
