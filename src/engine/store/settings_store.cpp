@@ -1,8 +1,9 @@
 // Index:
 //   helpers           statement reset, damage codes, value kinds, log wording
 //   opening           open(), in_memory(), open_file(): checks, journal mode, schema, statements
-//   reading           get_int, get_text, has_key, entries, lookup
-//   writing           set_int, set_text, write, save (with retries of unsaved values), upsert
+//   reading           read_values_of (a file that cannot be written), get_int, get_text, has_key,
+//                     entries, lookup
+//   writing           set_int, set_text, write (with retries of unsaved values), save, upsert
 #include "engine/store/settings_store.hpp"
 
 #include <spdlog/spdlog.h>
@@ -96,8 +97,15 @@ SettingsStore SettingsStore::open(const fs::path& folder) {
   }
   if (result != OpenResult::kOk) {
     store = SettingsStore();
-    report_unusable(folder, why);
     store.start_in_memory();
+    std::string read_why;
+    if (result == OpenResult::kUnusable && fs::is_regular_file(file, ec) && store.read_values_of(file, read_why)) {
+      spdlog::error("Settings file {} cannot be written ({}); its settings are read, but changes will not be kept",
+                    file.string(), why);
+    } else {
+      store.unsaved_.clear();
+      report_unusable(folder, why);
+    }
   }
   return store;
 }
@@ -190,6 +198,25 @@ void SettingsStore::start_in_memory() {
   }
 }
 
+// Copies the settings of a file that cannot be written into the session's in-memory database.
+bool SettingsStore::read_values_of(const fs::path& file, std::string& why) {
+  SqliteConnection source;
+  SqliteStatement all;
+  int rc = source.open_read_only(file.string());
+  if (rc == SQLITE_OK) rc = all.prepare(source.handle(), "SELECT key, value FROM settings");
+  if (rc != SQLITE_OK) {
+    why = source.error();
+    return false;
+  }
+  while ((rc = all.step()) == SQLITE_ROW)
+    if (std::optional<SettingValue> value = value_of(all, 1)) {
+      const std::string key = all.column_text(0);
+      if (!upsert_.ready() || !upsert(key, *value)) unsaved_.insert_or_assign(key, std::move(*value));
+    }
+  if (rc != SQLITE_DONE) why = source.error();
+  return rc == SQLITE_DONE;
+}
+
 int32_t SettingsStore::get_int(std::string_view key) const {
   std::optional<SettingValue> value;
   lookup(key, value);
@@ -255,26 +282,31 @@ bool SettingsStore::lookup(std::string_view key, std::optional<SettingValue>& va
 
 void SettingsStore::write(std::string_view key, SettingValue value) {
   std::string why;
-  if (save(key, value, why)) {
-    if (save_failing_) {
-      spdlog::info("Settings are being saved again to {}", where());
-      save_failing_ = false;
+  if (!save(key, value, why)) {
+    // One line per outage, not one per click; the value stays visible for the rest of the session.
+    if (!save_failing_) {
+      spdlog::error("Could not save setting '{}' to {} ({}); keeping it in memory and saving it at a later write",
+                    key, where(), why);
+      save_failing_ = true;
     }
-    unsaved_.clear();
+    unsaved_.insert_or_assign(std::string(key), std::move(value));
     return;
   }
-  // One line per outage, not one per click; the value stays visible for the rest of the session.
-  if (!save_failing_) {
-    spdlog::error(
-        "Could not save setting '{}' to {} ({}); keeping it in memory and retrying on the next write", key,
-        where(), why);
-    save_failing_ = true;
+  if (const auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+  // Each value an earlier failure kept goes alone: one that still does not fit (a long text on a
+  // nearly full disk) holds up no other.
+  for (auto it = unsaved_.begin(); it != unsaved_.end();) it = save(it->first, it->second, why) ? unsaved_.erase(it) : std::next(it);
+  if (save_failing_) {
+    save_failing_ = false;
+    if (unsaved_.empty())
+      spdlog::info("Settings are being saved again to {}", where());
+    else
+      spdlog::warn("Settings are being saved again to {}, but {} earlier value(s) still cannot be ({})", where(),
+                   unsaved_.size(), why);
   }
-  unsaved_.insert_or_assign(std::string(key), std::move(value));
 }
 
-// Earlier values whose save failed go in the same transaction, before the new one, so the new value
-// wins when it has the same key and a success leaves nothing unsaved.
+// One value in a transaction of its own, rolled back when any step fails.
 bool SettingsStore::save(std::string_view key, const SettingValue& value, std::string& why) {
   if (!upsert_.ready()) {
     why = "no database";
@@ -282,7 +314,6 @@ bool SettingsStore::save(std::string_view key, const SettingValue& value, std::s
   }
   bool ok = begin_.step() == SQLITE_DONE;
   begin_.reset();
-  for (auto it = unsaved_.begin(); ok && it != unsaved_.end(); ++it) ok = upsert(it->first, it->second);
   ok = ok && upsert(key, value);
   if (ok) {
     ok = commit_.step() == SQLITE_DONE;
@@ -290,7 +321,7 @@ bool SettingsStore::save(std::string_view key, const SettingValue& value, std::s
   }
   if (!ok) {
     // Taken before rolling back, which would replace the message of the failure.
-    why = upsert_.ready() ? db_.error() : "no database";
+    why = db_.error();
     if (db_.in_transaction()) {
       rollback_.step();
       rollback_.reset();

@@ -20,8 +20,9 @@ namespace pf::store {
 class SettingsStore {
  public:
   // Opens settings.db in `folder`, creating both if missing. A damaged file is moved aside and replaced
-  // by a fresh one; a folder that cannot be used leaves the store in memory. Each case is logged in one
-  // line. Never throws.
+  // by a fresh one; a folder that cannot be used leaves the store in memory, holding the values of a
+  // file that can still be read (a read-only folder, a file locked by another copy, a full disk).
+  // Each case is logged in one line. Never throws.
   static SettingsStore open(const std::filesystem::path& folder);
   // A store kept in memory only; nothing survives the process.
   static SettingsStore in_memory();
@@ -61,6 +62,7 @@ class SettingsStore {
   OpenResult open_file(const std::filesystem::path& file, std::string& why);
   int prepare_statements();
   void start_in_memory();
+  bool read_values_of(const std::filesystem::path& file, std::string& why);
   bool lookup(std::string_view key, std::optional<SettingValue>& value) const;
   void write(std::string_view key, SettingValue value);
   bool save(std::string_view key, const SettingValue& value, std::string& why);
@@ -79,7 +81,8 @@ class SettingsStore {
   SqliteStatement begin_;
   SqliteStatement commit_;
   SqliteStatement rollback_;
-  // Values whose save failed: the session still sees them, and the next save retries them.
+  // Values whose save failed: the session still sees them, and each later successful write retries
+  // them, each in a transaction of its own.
   std::map<std::string, SettingValue, std::less<>> unsaved_;
   bool save_failing_ = false;
   mutable bool read_failing_ = false;

@@ -24,9 +24,37 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
 }
 
 int SqliteConnection::open(const std::string& path) {
+  return open_with(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+// A file name as a URI path: the characters a URI gives a meaning to are escaped.
+static std::string uri_path(const std::string& path) {
+  std::string out;
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += '%';
+      out += kHex[(c >> 4) & 0xf];
+      out += kHex[c & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+int SqliteConnection::open_read_only(const std::string& path) {
+  int rc = open_with(path, SQLITE_OPEN_READONLY);
+  // Opening succeeds lazily; the first read finds out whether the write-ahead log's index can be made.
+  if (rc == SQLITE_OK) rc = exec("SELECT count(*) FROM sqlite_schema");
+  if (rc == SQLITE_OK) return rc;
+  return open_with("file:" + uri_path(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+int SqliteConnection::open_with(const std::string& name, int flags) {
   sqlite3_close_v2(std::exchange(db_, nullptr));
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     // SQLite hands back a handle even on failure; it carries the reason and must still be closed.
     open_error_ = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);

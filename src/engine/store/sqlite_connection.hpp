@@ -23,6 +23,9 @@ class SqliteConnection {
   // Opens the database file at `path` (UTF-8), creating it if missing; ":memory:" opens a private
   // in-memory database. Returns the SQLite result code; error() says why it failed.
   int open(const std::string& path);
+  // Opens an existing database file only to read it. When SQLite cannot keep its shared-memory
+  // index beside the file (a folder that cannot be written), the file is read as it stands.
+  int open_read_only(const std::string& path);
   // Runs fixed SQL text that takes no parameters; returns the SQLite result code.
   int exec(const char* sql);
   // The raw handle, for preparing statements; null when nothing is open.
@@ -33,6 +36,8 @@ class SqliteConnection {
   std::string error() const;
 
  private:
+  int open_with(const std::string& name, int flags);
+
   sqlite3* db_ = nullptr;
   std::string open_error_;
 };
