@@ -48,7 +48,7 @@ void throwAllBall::on_update() {
   const Object* hit_object = hit->object.get();
   const std::string hit_name = hit_object ? hit_object->name() : std::string();
 
-  if (input.button_down()) {
+  if (input.button_down() && !input.pointer_taken()) {
     basketballObject1 = find("bowlingBall");
     Object* ball = basketballObject1.get();
     // One ball at a time: a ball whose reset is still to come is not touched again.

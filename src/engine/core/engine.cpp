@@ -69,11 +69,16 @@ void Engine::run_frame(float dt) {
     if (input) {
       ObjectRef under;
       bool blocked = false;
+      bool taken = false;
       for (Module* m : pickers_) {
         under = m->pick(*scene, input->pointer(), blocked);
-        if (under || blocked) break;
+        if (under || blocked) {
+          taken = blocked || m->picks_on_screen();
+          break;
+        }
       }
       if (blocked) under = {};
+      input->set_pointer_taken(taken);
       pointer_events_.update(under, input->pointer_went_down() && !blocked, input->pointer_went_up());
     }
     // 4. Start, then each frame's step, in scene order.

@@ -55,6 +55,9 @@ class FrameInput : public System {
   virtual Vec2 pointer() const = 0;
   virtual bool pointer_went_down() const = 0;
   virtual bool pointer_went_up() const = 0;
+  // Frame step 3: whether the GUI took the pointer this frame (a control or a screen image that
+  // takes pointer events is under it), so that what polls the pointer can leave a press to the GUI.
+  virtual void set_pointer_taken(bool taken) = 0;
 };
 
 class Engine {

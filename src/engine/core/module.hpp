@@ -25,6 +25,9 @@ class Module : public System {
   // Frame step 3: the object under the pointer according to this module, or empty. Set `blocked`
   // when the pointer is taken (by the GUI) and no object may receive it.
   virtual ObjectRef pick(Scene& /*scene*/, Vec2 /*pointer*/, bool& /*blocked*/) { return {}; }
+  // True when what this module picks belongs to the screen's GUI (screen images): the pointer is then
+  // taken from the game world, and polled input says so.
+  virtual bool picks_on_screen() const { return false; }
   // Modules are asked to pick in rising order of this (screen images before 3D colliders).
   virtual int pick_order() const { return 100; }
   // Frame step 6: animation clips advance by this much scaled time and apply.

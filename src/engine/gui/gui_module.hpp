@@ -29,6 +29,7 @@ class GuiModule final : public Module {
   // A new scene starts with none of the old one's controls in the pointer's way.
   void scene_created(Scene& scene, const nlohmann::json& settings) override;
   ObjectRef pick(Scene& scene, Vec2 pointer, bool& blocked) override;
+  bool picks_on_screen() const override { return true; }
   // Screen images are tried before 3D colliders.
   int pick_order() const override { return 0; }
   void draw(Scene& scene) override;

@@ -44,6 +44,10 @@ class Input : public FrameInput {
   bool button_down(std::string_view button = "Fire1") const { return button == "Fire1" && down_; }
   bool button_held(std::string_view button = "Fire1") const { return button == "Fire1" && held_; }
   bool button_up(std::string_view button = "Fire1") const { return button == "Fire1" && up_; }
+  // True when the GUI has the pointer this frame (a GUI control, or a screen image that takes
+  // pointer events, is under it): a press then belongs to the GUI, not to the game world.
+  bool pointer_taken() const { return pointer_taken_; }
+  void set_pointer_taken(bool taken) override { pointer_taken_ = taken; }
   // Keys by code (SDL key codes: letters are their lower-case character, back is 27).
   bool key_down(int code) const;
   bool key_held(int code) const;
@@ -97,6 +101,7 @@ class Input : public FrameInput {
   std::string text_;
   Vec2 wheel_{0};
   bool touch_drives_pointer_ = false;
+  bool pointer_taken_ = false;
   int pointer_touch_ = -1;  // the touch driving the pointer
 };
 

@@ -136,5 +136,22 @@ TEST(LaneThrow, AThrowFromTheDragStepIsFollowedAndResetLikeARelease) {
   EXPECT_TRUE(after.log_lines("is_first_round  = ").empty());
 }
 
+// A press on a screen image that lies over the ball belongs to the image: the ball is not grabbed,
+// and the swipe that follows throws nothing.
+TEST(LaneThrow, APressOnAScreenImageOverTheBallDoesNotGrabIt) {
+  TempDir fixture;
+  json scene = json::parse(read_file(fs::path(PINFALL_SOURCE_DIR) / "assets/scenes/GamePlay.json"));
+  scene["objects"].push_back(json::parse(R"({"name": "Cover", "position": [0.5, 0.5, 0],
+      "components": [{"type": "ScreenImage", "size": [4000, 4000], "depth": 50}]})"));
+  LaneRun run(fixture.write("GamePlayUnderCover.json", scene.dump(1)).string());
+  LaneScript s;
+  s.line(kThrow).wait(1.5).dump("after.json");
+  ASSERT_EQ(run.run(s.text()).status, 0) << run.errors;
+  const LaneDump after = run.dump("after.json");
+  ASSERT_TRUE(after.ok()) << run.errors;
+  EXPECT_TRUE(near(after.position("bowlingBall"), kBallReset));
+  EXPECT_TRUE(after.log_lines("is_first_round  = ").empty()) << "a ball was thrown";
+}
+
 }  // namespace
 }  // namespace pf::test

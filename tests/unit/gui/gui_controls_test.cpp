@@ -64,6 +64,35 @@ TEST(Button, TakesThePointerFromTheScreenImageUnderIt) {
   EXPECT_EQ(h.object("Backdrop").get_component<PointerLog>()->seen, "enter down up ");
 }
 
+// What polls the pointer (a throw of the ball) learns that the GUI has it, so that a press on a
+// button or a screen image is not also taken by the game world.
+TEST(Button, PolledInputIsToldWhenTheGuiHasThePointer) {
+  struct Case {
+    const char* where;
+    Vec2 at;
+    bool taken;
+  };
+  const Case table[] = {
+      {"on the button", {200, 140}, true},
+      {"on the screen image beside it", {200, 250}, true},
+      {"on neither", {600, 600}, false},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.where);
+    GuiHarness h("button_over_image");
+    h.frames(2);
+    h.input().feed_pointer_button(true, c.at);
+    h.frames();
+    EXPECT_TRUE(h.input().button_down());
+    EXPECT_EQ(h.input().pointer_taken(), c.taken);
+    h.input().feed_pointer_button(false, c.at);
+    h.frames();
+    h.input().feed_pointer_move({600, 600});
+    h.frames();
+    EXPECT_FALSE(h.input().pointer_taken()) << "given back once the pointer leaves";
+  }
+}
+
 TEST(Button, ANewSceneIsNotBlockedByTheOldScenesButtons) {
   GuiHarness h("button");
   h.frames(2);
