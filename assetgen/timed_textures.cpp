@@ -202,6 +202,27 @@ Image star() {
   return image;
 }
 
+// An orange basketball with a pebbled skin and its eight black seams: the two great circles through
+// the poles and the two curved seams that swing round each side.
+Color basketball_at(glm::vec3 d) {
+  const float pebbles = fbm3(d * 60.0f, 2);
+  Color c = mix(hex(0xE8742A), hex(0xC9561A), 0.55f * pebbles);
+  const float side = std::sqrt(std::max(0.0f, 1.0f - d.x * d.x));
+  const float seam = std::min({std::abs(d.y), std::abs(d.z), std::abs(std::abs(d.x) - 0.68f) * (0.6f + side)});
+  c = mix(hex(0x1A1410), c, smoothstep(0.018f, 0.032f, seam));
+  return c;
+}
+
+// The dimmed field behind the overlay screens: deep blue, a little lighter in the middle.
+Image overlay_dim() {
+  Image image(64, 128);
+  image.shade([](glm::vec2 p) {
+    const float t = std::abs(p.y - 64.0f) / 64.0f;
+    return with_alpha(mix(hex(0x24407A), hex(0x0E1A36), t), 0.86f);
+  });
+  return image;
+}
+
 }  // namespace
 
 void make_timed_textures(AssetWriter& out, const Font&) {
@@ -212,6 +233,8 @@ void make_timed_textures(AssetWriter& out, const Font&) {
   out.texture("grass", grass());
   out.texture("clock_icon", clock_icon());
   out.texture("star", star());
+  out.texture("basketball", sphere_map(512, 256, basketball_at));
+  out.texture("overlay_dim", overlay_dim());
 }
 
 }  // namespace pinfall::assetgen

@@ -5,6 +5,7 @@
 #include "engine/core/type_info.hpp"
 #include "lane/register_lane.hpp"
 #include "state/class_values.hpp"
+#include "timed/register_timed.hpp"
 #include "tools/register_tools.hpp"
 
 namespace pf {
@@ -14,6 +15,7 @@ void register_game_types(TypeRegistry& types) {
   register_bowling_components(types);
   register_lane_components(types);
   register_tools_components(types);
+  register_timed_components(types);
   state::link_class_values();
 }
 

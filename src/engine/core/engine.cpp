@@ -105,4 +105,13 @@ Object* Engine::instantiate(const std::string& template_name, const Vec3& positi
   return factory->instantiate(*scene_, template_name, position, rotation);
 }
 
+Object* Engine::copy_object(const Object& original, const Vec3& position, const Quat& rotation) {
+  auto* factory = systems_.find<TemplateFactory>();
+  if (!factory || !scene_) {
+    spdlog::error("cannot copy \"{}\": no template factory or scene", original.name());
+    return nullptr;
+  }
+  return factory->copy(*scene_, original, position, rotation);
+}
+
 }  // namespace pf

@@ -33,7 +33,10 @@ class TemplateFactory : public System {
   // Creates an instance of the template at a world position and rotation; null when it cannot.
   virtual Object* instantiate(Scene& scene, const std::string& template_name, const Vec3& position,
                               const Quat& rotation) = 0;
-  // Why the last instantiation failed, or empty.
+  // Creates a copy of an object of the scene (its components with their field values, its
+  // children) at a world position and rotation; null when it cannot.
+  virtual Object* copy(Scene& scene, const Object& original, const Vec3& position, const Quat& rotation) = 0;
+  // Why the last instantiation or copy failed, or empty.
   virtual const std::string& last_error() const = 0;
 };
 
@@ -135,6 +138,8 @@ class Engine {
 
   // Creates an instance of a template through the installed factory; null when there is none.
   Object* instantiate(const std::string& template_name, const Vec3& position, const Quat& rotation);
+  // Creates a copy of an object of the current scene through the installed factory; null when it cannot.
+  Object* copy_object(const Object& original, const Vec3& position, const Quat& rotation);
 
  private:
   const TypeRegistry* types_;

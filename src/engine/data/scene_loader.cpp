@@ -4,6 +4,7 @@
 
 #include "engine/core/data_error.hpp"
 #include "engine/data/object_builder.hpp"
+#include "engine/data/object_json.hpp"
 #include "engine/data/repeated_objects.hpp"
 
 namespace pf {
@@ -87,6 +88,22 @@ Object* TemplateLoader::instantiate(Scene& scene, const std::string& template_na
     auto& root = objects[0];
     root.erase("position");
     root.erase("rotation");
+    auto tops = builder.build_placed(scene, objects, position, rotation);
+    return tops.empty() ? nullptr : tops.front();
+  } catch (const DataError& e) {
+    last_error_ = e.what();
+  }
+  spdlog::error("{}", last_error_);
+  return nullptr;
+}
+
+Object* TemplateLoader::copy(Scene& scene, const Object& original, const Vec3& position, const Quat& rotation) {
+  last_error_.clear();
+  try {
+    ObjectBuilder builder(scene.engine().types(), &assets_, "copy of " + original.path());
+    json objects = json::array({object_json(original)});
+    objects[0].erase("position");
+    objects[0].erase("rotation");
     auto tops = builder.build_placed(scene, objects, position, rotation);
     return tops.empty() ? nullptr : tops.front();
   } catch (const DataError& e) {

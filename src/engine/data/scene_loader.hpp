@@ -33,7 +33,9 @@ class TemplateLoader : public TemplateFactory {
   // TemplateFactory: a new instance of the template's object, at the position and rotation given.
   Object* instantiate(Scene& scene, const std::string& template_name, const Vec3& position,
                       const Quat& rotation) override;
-  // Why the last instantiation failed, or empty.
+  // TemplateFactory: a copy of an object as it stands, at the position and rotation given.
+  Object* copy(Scene& scene, const Object& original, const Vec3& position, const Quat& rotation) override;
+  // Why the last instantiation or copy failed, or empty.
   const std::string& last_error() const override { return last_error_; }
 
  private:

@@ -98,7 +98,8 @@ static bool button_with(ImmediateGui& g, const Rect& r, std::string_view key, st
   const StyleState& state = state_of(st, hovered, held && hovered);
   g.paint_background(st, state, s);
   content(st, state, ImmediateGui::padded(s, st.padding));
-  if (pressed) g.record_press(key);
+  // A button without text or picture is known by its style (its whole look comes from it).
+  if (pressed) g.record_press(key.empty() ? style : key);
   return pressed;
 }
 

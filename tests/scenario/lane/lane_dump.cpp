@@ -85,4 +85,23 @@ float LaneDump::time_scale() const {
   return ok() ? dump_.value("time_scale", -1.0f) : -1.0f;
 }
 
+json LaneDump::class_value(const std::string& name) const {
+  if (!ok() || !dump_.contains("class_values") || !dump_["class_values"].contains(name)) return nullptr;
+  return dump_["class_values"][name];
+}
+
+std::vector<std::string> LaneDump::loads() const {
+  std::vector<std::string> out;
+  if (ok() && dump_.contains("loads"))
+    for (const auto& l : dump_["loads"]) out.push_back(l.get<std::string>());
+  return out;
+}
+
+std::vector<std::string> LaneDump::gui_presses() const {
+  std::vector<std::string> out;
+  if (ok() && dump_.contains("gui") && dump_["gui"].contains("buttons"))
+    for (const auto& b : dump_["gui"]["buttons"]) out.push_back(b.value("text", ""));
+  return out;
+}
+
 }  // namespace pf::test

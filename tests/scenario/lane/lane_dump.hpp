@@ -41,6 +41,12 @@ class LaneDump {
   nlohmann::json setting(const std::string& key) const;
   // The time scale.
   float time_scale() const;
+  // A class-wide value by its name ("TimeController.curScore"), or null.
+  nlohmann::json class_value(const std::string& name) const;
+  // The scenes loaded since the previous dump, by name.
+  std::vector<std::string> loads() const;
+  // The texts (or styles) of the immediate-mode buttons pressed since the previous dump.
+  std::vector<std::string> gui_presses() const;
 
  private:
   nlohmann::json dump_;

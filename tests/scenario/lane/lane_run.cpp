@@ -16,7 +16,9 @@ ProgramExit LaneRun::run(const std::string& script) {
     text += line + "\n";
   }
   const fs::path file = files_.write("script" + std::to_string(++scripts_) + ".txt", text);
-  return run_program({"--scene", scene_, "--script", file.string()}, std::chrono::minutes(2));
+  std::vector<std::string> args{"--scene", scene_, "--script", file.string()};
+  args.insert(args.end(), extra_args.begin(), extra_args.end());
+  return run_program(args, std::chrono::minutes(2));
 }
 
 ProgramExit LaneRun::run_program(const std::vector<std::string>& args, std::chrono::seconds limit) {

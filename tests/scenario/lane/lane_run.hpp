@@ -29,7 +29,8 @@ class LaneRun {
   // The folder of scripts, dumps and the program's output.
   const std::filesystem::path& folder() const { return files_.path(); }
 
-  std::string errors;  // standard error of the last run
+  std::string errors;                   // standard error of the last run
+  std::vector<std::string> extra_args;  // given to every script run ("--platform", "android")
 
  private:
   std::string scene_;

@@ -92,6 +92,8 @@ std::vector<Texture> textures() {
       {"grass", 512, 512},
       {"clock_icon", 128, 128},
       {"star", 128, 128},
+      {"basketball", 512, 256},
+      {"overlay_dim", 64, 128},
   };
   for (int i = 0; i < 6; ++i) t.push_back({"flag_" + std::to_string(i), 256, 160});
   for (const char* state : {"", "_pressed"}) {

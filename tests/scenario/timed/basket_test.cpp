@@ -1,0 +1,108 @@
+// Real launches on the "Basket" scene: a press on the ball arms a launch, a release sends it at
+// the basket; each basket scores 3 and a fresh ball takes the old one's place, which the next
+// press launches again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "lane_run.hpp"
+#include "timed_script.hpp"
+
+namespace pf::test {
+namespace {
+
+using namespace timed;
+
+const Vec3 kFreshBall{0.1837782f, 9.303549f, 14.86812f};
+
+::testing::AssertionResult near(const Vec3& a, const Vec3& b, float tolerance) {
+  if (std::abs(a.x - b.x) < tolerance && std::abs(a.y - b.y) < tolerance && std::abs(a.z - b.z) < tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x << ", "
+                                       << b.y << ", " << b.z << ")";
+}
+
+TEST(Basket, EachBasketScoresThreeAndPutsAFreshBallInPlace) {
+  LaneRun run("Basket");
+  std::string script = "set int sound 1\n" + start_play() + "dump start.json\n" + launch_at(0.1837782f) +
+                       "dump flying.json\nwait 1.5\ndump first.json\n";
+  // The second launch is of the fresh copy (the one the launcher held is gone).
+  script += basket() + "dump second.json\n";
+  ASSERT_EQ(run.run(script).status, 0) << run.errors;
+
+  const LaneDump flying = run.dump("flying.json");
+  EXPECT_EQ(flying.class_value("touchonfootball.islaunch_ball"), false) << "a launch disarms";
+  EXPECT_EQ(flying.log_lines("(").size(), 1u) << "the launch logs its release point";
+  EXPECT_GT(flying.position("bowlingBall").y, kFreshBall.y + 1.0f) << "the ball is on its way up";
+
+  const LaneDump first = run.dump("first.json");
+  EXPECT_EQ(first.class_value("TimeController.curScore"), 3);
+  EXPECT_EQ(first.count_named("bowlingBall"), 1);
+  EXPECT_TRUE(near(first.position("bowlingBall"), kFreshBall, 0.15f));
+  EXPECT_EQ(std::count(first.sounds().begin(), first.sounds().end(), "basket_score"), 1);
+
+  const LaneDump second = run.dump("second.json");
+  EXPECT_EQ(second.class_value("TimeController.curScore"), 6);
+  EXPECT_EQ(second.count_named("bowlingBall"), 1);
+  EXPECT_TRUE(near(second.position("bowlingBall"), kFreshBall, 0.15f));
+}
+
+TEST(Basket, ACopyStandsStillWithNoRotation) {
+  LaneRun run("Basket");
+  ASSERT_EQ(run.run(start_play() + basket() + "dump after.json\n").status, 0) << run.errors;
+  const LaneDump after = run.dump("after.json");
+  const nlohmann::json* ball = after.object("bowlingBall");
+  ASSERT_NE(ball, nullptr);
+  for (int i : {0, 2}) EXPECT_NEAR((*ball)["rotation"][i].get<float>(), 0.0f, 1.0f);
+  EXPECT_EQ(after.object("bowlingBall/Basketball_2")->value("tag", ""), "basketball_1");
+}
+
+TEST(Basket, EveryLaunchNeedsItsOwnPressOnTheBall) {
+  LaneRun run("Basket");
+  std::string script = start_play() + basket() + "dump one.json\n";
+  // A press anywhere but the ball does not arm, so its release launches nothing.
+  script += "pointer down 360 300\nframes 2\npointer up @0.1837782,27,38.9\nwait 1.5\ndump two.json\n";
+  // A tap on the ball disarms at its release: the detector looks before the launcher.
+  script += "pointer down @Basketball_2\nframes 2\npointer up @Basketball_2\nwait 1.5\ndump three.json\n";
+  ASSERT_EQ(run.run(script).status, 0) << run.errors;
+  EXPECT_EQ(run.dump("one.json").class_value("TimeController.curScore"), 3);
+  for (const char* name : {"two.json", "three.json"}) {
+    SCOPED_TRACE(name);
+    const LaneDump d = run.dump(name);
+    EXPECT_EQ(d.class_value("TimeController.curScore"), 3);
+    EXPECT_EQ(d.class_value("touchonfootball.islaunch_ball"), false);
+    EXPECT_TRUE(near(d.position("bowlingBall"), kFreshBall, 0.15f));
+    EXPECT_TRUE(d.log_lines("(").empty());
+  }
+}
+
+TEST(Basket, AMissRollsBackToWhereTheBallCanBePressedAgain) {
+  LaneRun run("Basket");
+  const std::string script = start_play() + launch_at(-4.5f) + "wait 8\ndump missed.json\n" + basket() +
+                             "dump again.json\n";
+  ASSERT_EQ(run.run(script).status, 0) << run.errors;
+  const LaneDump missed = run.dump("missed.json");
+  EXPECT_EQ(missed.class_value("TimeController.curScore"), 0);
+  const Vec3 at = missed.position("bowlingBall");
+  EXPECT_LT(at.z, 16.0f) << "back at the front of the machine";
+  EXPECT_NEAR(at.x, kFreshBall.x, 0.5f) << "in the middle, where the launch starts";
+  EXPECT_EQ(run.dump("again.json").class_value("TimeController.curScore"), 3);
+}
+
+TEST(Basket, AClickKicksTheFootball) {
+  LaneRun run("Basket");
+  const std::string script = start_play() + "dump still.json\npointer down @Football\nframes 2\npointer up @Football\n"
+                             "frames 1\ndump kicked.json\nwait 0.5\ndump later.json\n";
+  ASSERT_EQ(run.run(script).status, 0) << run.errors;
+  const nlohmann::json* still = run.dump("still.json").object("Football");
+  ASSERT_NE(still, nullptr);
+  EXPECT_NEAR((*still)["rotation"][1].get<float>(), 15.0f, 0.5f);
+  const LaneDump kicked = run.dump("kicked.json");
+  EXPECT_EQ(kicked.object("Football")->at("components").back()["fields"]["bKicked"], true);
+  EXPECT_NE(run.dump("later.json").position("Football").z, run.dump("still.json").position("Football").z);
+}
+
+}  // namespace
+}  // namespace pf::test
