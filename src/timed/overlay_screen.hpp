@@ -26,6 +26,7 @@ struct OverlayButton {
   int place = 0;       // 1, 2 or 3: the button rectangles of the layout
   std::string style;   // the skin style, which is the button's whole look
   OverlayAction action = OverlayAction::Resume;
+  bool operator==(const OverlayButton&) const = default;
 };
 
 struct OverlayScreenView {

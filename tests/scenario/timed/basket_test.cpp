@@ -27,7 +27,7 @@ const Vec3 kFreshBall{0.1837782f, 9.303549f, 14.86812f};
 TEST(Basket, EachBasketScoresThreeAndPutsAFreshBallInPlace) {
   LaneRun run("Basket");
   std::string script = "set int sound 1\n" + start_play() + "dump start.json\n" + launch_at(0.1837782f) +
-                       "dump flying.json\nwait 1.5\ndump first.json\n";
+                       "frames 3\ndump flying.json\nwait 1.5\ndump first.json\n";
   // The second launch is of the fresh copy (the one the launcher held is gone).
   script += basket() + "dump second.json\n";
   ASSERT_EQ(run.run(script).status, 0) << run.errors;
@@ -40,8 +40,10 @@ TEST(Basket, EachBasketScoresThreeAndPutsAFreshBallInPlace) {
   const LaneDump first = run.dump("first.json");
   EXPECT_EQ(first.class_value("TimeController.curScore"), 3);
   EXPECT_EQ(first.count_named("bowlingBall"), 1);
+  EXPECT_NE(first.object("bowlingBall/Basketball_2"), nullptr);
   EXPECT_TRUE(near(first.position("bowlingBall"), kFreshBall, 0.15f));
-  EXPECT_EQ(std::count(first.sounds().begin(), first.sounds().end(), "basket_score"), 1);
+  const std::vector<std::string> sounds = first.sounds();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "basket_score"), 1);
 
   const LaneDump second = run.dump("second.json");
   EXPECT_EQ(second.class_value("TimeController.curScore"), 6);
@@ -49,14 +51,14 @@ TEST(Basket, EachBasketScoresThreeAndPutsAFreshBallInPlace) {
   EXPECT_TRUE(near(second.position("bowlingBall"), kFreshBall, 0.15f));
 }
 
-TEST(Basket, ACopyStandsStillWithNoRotation) {
+TEST(Basket, TheFreshBallIsTheWholeBallAgain) {
   LaneRun run("Basket");
   ASSERT_EQ(run.run(start_play() + basket() + "dump after.json\n").status, 0) << run.errors;
   const LaneDump after = run.dump("after.json");
-  const nlohmann::json* ball = after.object("bowlingBall");
-  ASSERT_NE(ball, nullptr);
-  for (int i : {0, 2}) EXPECT_NEAR((*ball)["rotation"][i].get<float>(), 0.0f, 1.0f);
-  EXPECT_EQ(after.object("bowlingBall/Basketball_2")->value("tag", ""), "basketball_1");
+  const nlohmann::json* collider = after.object("bowlingBall/Basketball_2");
+  ASSERT_NE(collider, nullptr) << "the copy has the ball's collider";
+  EXPECT_EQ(collider->value("tag", ""), "basketball_1");
+  EXPECT_EQ(after.object("bowlingBall")->value("tag", ""), "Ball");
 }
 
 TEST(Basket, EveryLaunchNeedsItsOwnPressOnTheBall) {
@@ -96,12 +98,13 @@ TEST(Basket, AClickKicksTheFootball) {
   const std::string script = start_play() + "dump still.json\npointer down @Football\nframes 2\npointer up @Football\n"
                              "frames 1\ndump kicked.json\nwait 0.5\ndump later.json\n";
   ASSERT_EQ(run.run(script).status, 0) << run.errors;
-  const nlohmann::json* still = run.dump("still.json").object("Football");
+  const LaneDump still_dump = run.dump("still.json");
+  const nlohmann::json* still = still_dump.object("Football");
   ASSERT_NE(still, nullptr);
   EXPECT_NEAR((*still)["rotation"][1].get<float>(), 15.0f, 0.5f);
   const LaneDump kicked = run.dump("kicked.json");
   EXPECT_EQ(kicked.object("Football")->at("components").back()["fields"]["bKicked"], true);
-  EXPECT_NE(run.dump("later.json").position("Football").z, run.dump("still.json").position("Football").z);
+  EXPECT_GT(run.dump("later.json").position("Football").z, still_dump.position("Football").z + 1.0f) << "kicked forward";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string to_game_over() { return start_play() + "set class TimeController.gam
 
 TEST(Overlay, TheIntroHoldsTheClockUntilItsButton) {
   LaneRun run("Basket");
-  ASSERT_EQ(run.run("wait 2\ndump intro.json\n" + click(kButton2) + "wait 1\ndump play.json\n").status, 0) << run.errors;
+  ASSERT_EQ(run.run("wait 2\ndump intro.json\n" + click(kButton2) + "wait 0.5\ndump play.json\n").status, 0) << run.errors;
   const LaneDump intro = run.dump("intro.json");
   EXPECT_TRUE(intro.active("Overlay"));
   EXPECT_FALSE(intro.active("HUD/bar")) << "the heads-up display hides behind the overlay";
@@ -29,7 +29,7 @@ TEST(Overlay, TheIntroHoldsTheClockUntilItsButton) {
   EXPECT_EQ(play.gui_presses(), std::vector<std::string>{"resume"});
   EXPECT_FALSE(play.active("Overlay"));
   EXPECT_EQ(play.class_value("GUI_GamePlay.whichShowMenu"), 0);
-  EXPECT_NEAR(play.class_value("TimeController.gameTime").get<float>(), 59.0f, 0.1f);
+  EXPECT_NEAR(play.class_value("TimeController.gameTime").get<float>(), 59.5f, 0.1f);
   EXPECT_TRUE(play.active("HUD/bar"));
   EXPECT_EQ(play.label("HUD/bar/time_left"), "60");
   EXPECT_EQ(play.label("HUD/bar/score"), "SCORE 0");

@@ -12,10 +12,6 @@ namespace {
 
 using A = OverlayAction;
 
-bool operator==(const OverlayButton& a, const OverlayButton& b) {
-  return a.place == b.place && a.style == b.style && a.action == b.action;
-}
-
 TEST(OverlayScreens, EachScreenShowsItsTextsAndButtons) {
   struct Case {
     int32_t which, stage, score;
