@@ -13,7 +13,9 @@ void touchonfootball::on_update() {
   const auto hit = timed::ray_under_pointer(*this);
   if (!hit) return;
   const Input& input = engine().systems().get<Input>();
-  if (input.button_down() && timed::hits_ball(*hit)) state::touchonfootball::islaunch_ball = true;
+  // A press on a button or on the overlay belongs to it, not to the ball behind it.
+  if (input.button_down() && !input.pointer_taken() && timed::hits_ball(*hit))
+    state::touchonfootball::islaunch_ball = true;
   if (input.button_up() && timed::hits_ball(*hit)) state::touchonfootball::islaunch_ball = false;
 }
 
