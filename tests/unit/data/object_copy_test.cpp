@@ -4,12 +4,17 @@
 
 #include "harness.hpp"
 #include "kinds.hpp"
+#include "temp_dir.hpp"
 
 namespace pf::test {
 namespace {
 
 TEST(ObjectCopy, KeepsEveryFieldAndChildAndStandsWhereItIsPut) {
-  Harness h;
+  // Asset files the fields name; what they hold does not matter to the catalogue.
+  TempDir assets;
+  assets.write("textures/ball.png", "");
+  assets.write("music/strike.wav", "");
+  Harness h{{assets.path(), fixture_assets()}};
   ASSERT_TRUE(h.load((fixture_dir() / "kinds.json").string())) << h.loader.last_error();
   Object* subject = h.scene().find_any("Subject");
   ASSERT_NE(subject, nullptr);
