@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -86,12 +88,12 @@ TEST(AudioDevice, SoundsOnTheMixerEndWithTheirObject) {
   EXPECT_TRUE(scene.source("Lane/Speaker").is_playing());
 }
 
-// The largest sample magnitude in a file of signed 16-bit samples.
-int loudest_sample(const std::filesystem::path& file) {
+// The largest sample magnitude in a file of signed 16-bit samples, from a byte offset on.
+int loudest_sample(const std::filesystem::path& file, std::uintmax_t from = 0) {
   std::ifstream in(file, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   int loudest = 0;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+  for (auto i = static_cast<size_t>(from & ~std::uintmax_t{1}); i + 1 < bytes.size(); i += 2) {
     const auto lo = static_cast<unsigned char>(bytes[i]);
     const auto hi = static_cast<unsigned char>(bytes[i + 1]);
     const auto s = static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8)));
@@ -109,9 +111,12 @@ TEST(AudioDevice, TheDiskDriverWritesTheSoundThatWasPlayed) {
   ASSERT_NE(scene.audio().backend_name().find("disk"), std::string::npos) << scene.audio().backend_name();
   ASSERT_TRUE(scene.load());
   scene.source("Jukebox").stop();
-  // Nothing plays: the driver writes silence.
+  // Nothing plays: the driver writes silence. What it mixed before the stop (a busy machine may
+  // let the music run a while between the load and the stop) is skipped, with a buffer's slack.
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_LT(loudest_sample(file), 64);
+  const auto stopped_at = std::filesystem::file_size(file);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_LT(loudest_sample(file, stopped_at), 64);
 
   scene.source("Lane/Speaker").play();
   // The driver writes in real time; wait (within a generous bound) until the tone is in the file.
