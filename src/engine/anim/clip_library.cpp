@@ -19,7 +19,8 @@ const Clip* ClipLibrary::get(const AssetCatalog* catalog, std::string_view name)
     try {
       clip = std::make_unique<const Clip>(read_clip_file(*file));
     } catch (const DataError& e) {
-      spdlog::error("animation: {}; the clip does not play", e.what());
+      // A clip the scene names is checked when it loads; one asked for only now stops the run here.
+      catalog->report_bad_data(e.what());
     }
   }
   const Clip* result = clip.get();

@@ -1,6 +1,7 @@
 #pragma once
-// The clips of a run by name: each clip file is read and checked once, on first use. A clip that
-// cannot be used is reported once, with its file and what is wrong, and stays unusable.
+// The clips of a run by name: each clip file is read and checked once, on first use. A missing clip
+// is logged once; a broken clip file is reported to the catalogue as bad data, which stops the run.
+// Either stays unusable.
 
 #include <map>
 #include <memory>

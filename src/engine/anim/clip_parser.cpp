@@ -1,11 +1,13 @@
 #include "engine/anim/clip_parser.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/data_error.hpp"
+#include "engine/core/field_codec.hpp"
 #include "engine/core/text_form.hpp"
-#include "engine/data/object_builder.hpp"
+#include "engine/data/data_file.hpp"
 
 namespace pf {
 
@@ -20,34 +22,35 @@ static void only_keys(const json& j, std::initializer_list<const char*> allowed,
 }
 
 static float finite_number(const json& j, const std::string& what) {
-  if (!j.is_number()) throw DataError(what + " must be a number, found " + j.dump());
-  const float v = j.get<float>();
-  if (!std::isfinite(v)) throw DataError(what + " must be finite, found " + j.dump());
-  return v;
+  if (!j.is_number()) throw DataError(what + " must be a number, found " + json_text(j));
+  const double v = j.get<double>();
+  if (!(std::abs(v) <= std::numeric_limits<float>::max()))
+    throw DataError(what + " is out of range, found " + json_text(j));
+  return static_cast<float>(v);
 }
 
 static AnimatedProperty property_of(const json& j, const std::string& where) {
-  const std::string p = j.is_string() ? j.get<std::string>() : j.dump();
+  const std::string p = j.is_string() ? j.get<std::string>() : json_text(j);
   if (p == "position") return AnimatedProperty::Position;
   if (p == "rotation") return AnimatedProperty::Rotation;
   if (p == "scale") return AnimatedProperty::Scale;
   if (p == "color") return AnimatedProperty::Color;
-  throw DataError(where + "unknown property " + j.dump() + " (one of position, rotation, scale, color)");
+  throw DataError(where + "unknown property " + json_text(j) + " (one of position, rotation, scale, color)");
 }
 
 static Interpolation interpolation_of(const json& j, const std::string& where) {
-  const std::string p = j.is_string() ? j.get<std::string>() : j.dump();
+  const std::string p = j.is_string() ? j.get<std::string>() : json_text(j);
   if (p == "linear") return Interpolation::Linear;
   if (p == "smooth") return Interpolation::Smooth;
   if (p == "step") return Interpolation::Step;
-  throw DataError(where + "unknown interpolation " + j.dump() + " (one of linear, smooth, step)");
+  throw DataError(where + "unknown interpolation " + json_text(j) + " (one of linear, smooth, step)");
 }
 
 static Clip::Key key_of(const json& k, AnimatedProperty property, const std::string& where) {
   const bool color = property == AnimatedProperty::Color;
   if (!k.is_array() || !(k.size() == 4 || (color && k.size() == 5)))
     throw DataError(where + (color ? "must be [t, r, g, b] or [t, r, g, b, a]" : "must be [t, x, y, z]") +
-                    ", found " + k.dump());
+                    ", found " + json_text(k));
   Clip::Key key;
   key.time = finite_number(k[0], where + "time");
   key.value.w = 1;  // a colour without alpha is opaque
@@ -57,11 +60,12 @@ static Clip::Key key_of(const json& k, AnimatedProperty property, const std::str
 }
 
 static Clip::Track track_of(const json& t, float length, const std::string& where) {
-  if (!t.is_object()) throw DataError(where + "must be an object, found " + t.dump());
+  if (!t.is_object()) throw DataError(where + "must be an object, found " + json_text(t));
   only_keys(t, {"path", "property", "keys", "interpolation"}, where);
   Clip::Track track;
   if (t.contains("path")) {
-    if (!t["path"].is_string()) throw DataError(where + "\"path\" must be a text, found " + t["path"].dump());
+    if (!t["path"].is_string())
+      throw DataError(where + "\"path\" must be a text, found " + json_text(t["path"]));
     track.path = t["path"].get<std::string>();
   }
   if (!t.contains("property")) throw DataError(where + "needs a \"property\"");
@@ -74,10 +78,10 @@ static Clip::Track track_of(const json& t, float length, const std::string& wher
     const std::string at = where + "key " + std::to_string(i + 1) + ": ";
     Clip::Key key = key_of(keys[i], track.property, at);
     if (key.time < 0 || key.time > length)
-      throw DataError(at + "time " + keys[i][0].dump() + " is outside the clip (0 to " + text_of(length) +
+      throw DataError(at + "time " + json_text(keys[i][0]) + " is outside the clip (0 to " + text_of(length) +
                       ")");
     if (!track.keys.empty() && key.time < track.keys.back().time)
-      throw DataError(at + "time " + keys[i][0].dump() + " comes before the previous key's");
+      throw DataError(at + "time " + json_text(keys[i][0]) + " comes before the previous key's");
     track.keys.push_back(key);
   }
   return track;
@@ -90,9 +94,10 @@ Clip parse_clip(const json& j) {
   if (!j.contains("length")) throw DataError("needs a \"length\" in seconds");
   clip.length = finite_number(j["length"], "\"length\"");
   if (!(clip.length > 0))
-    throw DataError("\"length\" must be more than 0 seconds, found " + j["length"].dump());
+    throw DataError("\"length\" must be more than 0 seconds, found " + json_text(j["length"]));
   if (j.contains("loop")) {
-    if (!j["loop"].is_boolean()) throw DataError("\"loop\" must be true or false, found " + j["loop"].dump());
+    if (!j["loop"].is_boolean())
+      throw DataError("\"loop\" must be true or false, found " + json_text(j["loop"]));
     clip.loop = j["loop"].get<bool>();
   }
   if (!j.contains("tracks") || !j["tracks"].is_array()) throw DataError("needs \"tracks\": an array");
@@ -103,12 +108,7 @@ Clip parse_clip(const json& j) {
 }
 
 Clip read_clip_file(const std::filesystem::path& file) {
-  const json j = read_json_file(file);  // its errors name the file, line and column
-  try {
-    return parse_clip(j);
-  } catch (const DataError& e) {
-    throw DataError(file.string() + ": " + e.what());
-  }
+  return load_data_file(file, [](const json& j) { return parse_clip(j); });
 }
 
 }  // namespace pf

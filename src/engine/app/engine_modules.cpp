@@ -5,6 +5,7 @@
 
 #include "engine/anim/anim_components.hpp"
 #include "engine/anim/animation_module.hpp"
+#include "engine/anim/clip_parser.hpp"
 #include "engine/app/runtime.hpp"
 #include "engine/audio/audio_components.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -12,6 +13,7 @@
 #include "engine/data/asset_catalog.hpp"
 #include "engine/gui/gui_components.hpp"
 #include "engine/gui/gui_module.hpp"
+#include "engine/gui/skin.hpp"
 #include "engine/physics/physics_components.hpp"
 #include "engine/physics/physics_module.hpp"
 #include "engine/render/render_setup.hpp"
@@ -29,6 +31,10 @@ void register_engine_components(TypeRegistry& types) {
 
 void install_engine_modules(Runtime& runtime) {
   Engine& engine = runtime.engine();
+  // A scene naming a broken clip or skin fails to load, naming the field that names it.
+  runtime.assets().set_check(AssetKind::Clip, [](const std::filesystem::path& f) { read_clip_file(f); });
+  runtime.assets().set_check(AssetKind::Skin,
+                             [](const std::filesystem::path& f) { gui::Skin::read_file(f); });
   // Module order is frame order within a stage: physics first; the 3D pass draws before screen
   // images, labels and the GUI, which draw over it.
   engine.add_module(std::make_unique<PhysicsModule>());

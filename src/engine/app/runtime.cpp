@@ -129,6 +129,12 @@ bool Runtime::frame(float dt) {
     failure_ = templates->last_error();
     std::cerr << "pinfall: " << failure_ << "\n";
     stop(kExitData);
+  } else if (const auto* catalog = engine_.systems().find<AssetCatalog>();
+             catalog && !catalog->bad_data().empty()) {
+    // So is a clip or a skin first read during the frame and found broken.
+    failure_ = catalog->bad_data();
+    std::cerr << "pinfall: " << failure_ << "\n";
+    stop(kExitData);
   }
   if (engine_.quit_requested()) stop(kExitOk);
   if (options_.quit_after_frames > 0 && frames_run_ >= options_.quit_after_frames) stop(kExitOk);

@@ -26,15 +26,20 @@ using ClipRef = AssetRef<AssetKind::Clip>;
 using MeshRef = AssetRef<AssetKind::Mesh>;
 using SkinRef = AssetRef<AssetKind::Skin>;  // a GUI skin (skins/NAME.json)
 
+// The word used for a kind in messages ("texture", "sound", ...).
+const char* asset_kind_name(AssetKind kind);
+
 // Answers whether an asset of a kind exists; the data layer implements it over the asset folder.
 class AssetLookup {
  public:
   virtual ~AssetLookup() = default;
   // True when an asset of this kind and name can be loaded.
   virtual bool has(AssetKind kind, std::string_view name) const = 0;
+  // Why the asset cannot be used (missing, or a data file that is broken), or empty when it can.
+  virtual std::string problem(AssetKind kind, std::string_view name) const {
+    if (has(kind, name)) return {};
+    return std::string("no ") + asset_kind_name(kind) + " named \"" + std::string(name) + "\"";
+  }
 };
-
-// The word used for a kind in messages ("texture", "sound", ...).
-const char* asset_kind_name(AssetKind kind);
 
 }  // namespace pf

@@ -13,6 +13,22 @@ Json float_json(float v) {
   return d;
 }
 
+float float_of(const Json& j) {
+  const double d = j.get<double>();
+  if (!(std::abs(d) <= std::numeric_limits<float>::max()))
+    throw DataError("number out of range: " + json_text(j));
+  return static_cast<float>(d);
+}
+
+std::string json_text(const Json& j) {
+  constexpr size_t kLongest = 80;
+  std::string s = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (s.size() <= kLongest) return s;
+  size_t cut = kLongest;
+  while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return s.substr(0, cut) + "...";
+}
+
 Object* read_object_name(const Json& j, const FieldContext* ctx) {
   if (j.is_null()) return nullptr;
   if (!j.is_string()) field_type_error("an object name or path", j);

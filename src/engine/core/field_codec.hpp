@@ -42,10 +42,9 @@ Json float_json(float v);
 // The type of a JSON value in words, for messages.
 inline std::string json_kind(const Json& j) { return j.type_name(); }
 
-// A JSON value as text for a message; a value from a script may hold text that is not UTF-8.
-inline std::string json_text(const Json& j) {
-  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+// A JSON value as text for a message, cut short when long (a message stays one readable line); a
+// value from a script may hold text that is not UTF-8.
+std::string json_text(const Json& j);
 
 [[noreturn]] inline void field_type_error(const char* wanted, const Json& j) {
   throw DataError(std::string("expected ") + wanted + ", found " + json_kind(j) + " " + json_text(j));
@@ -67,11 +66,14 @@ struct FieldCodec<int32_t> {
   static Json write(int32_t v) { return v; }
 };
 
+// A JSON number as a float; one beyond a float's range is refused rather than read as infinite.
+float float_of(const Json& j);
+
 template <>
 struct FieldCodec<float> {
   static void read(float& v, const Json& j, const FieldContext*) {
     if (!j.is_number()) field_type_error("a number", j);
-    v = j.get<float>();
+    v = float_of(j);
   }
   static Json write(float v) { return float_json(v); }
 };
@@ -121,7 +123,7 @@ struct VecCodec {
     if (!j.is_array() || j.size() != N) throw DataError("expected an array of " + std::to_string(N) + " numbers, found " + json_text(j));
     for (int i = 0; i < N; ++i) {
       if (!j[i].is_number()) throw DataError("expected numbers, found " + json_text(j));
-      v[i] = j[i].get<float>();
+      v[i] = float_of(j[i]);
     }
   }
   template <class V>
@@ -237,8 +239,8 @@ struct FieldCodec<AssetRef<K>> {
     }
     if (!j.is_string()) field_type_error("an asset name", j);
     const auto name = j.get<std::string>();
-    if (ctx && ctx->assets() && !name.empty() && !ctx->assets()->has(K, name))
-      throw DataError(std::string("no ") + asset_kind_name(K) + " named \"" + name + "\"");
+    if (ctx && ctx->assets() && !name.empty())
+      if (std::string problem = ctx->assets()->problem(K, name); !problem.empty()) throw DataError(problem);
     v.name = name;
   }
   static Json write(const AssetRef<K>& v) { return v.empty() ? Json(nullptr) : Json(v.name); }

@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include "engine/core/field_codec.hpp"
+#include "engine/data/data_file.hpp"
 
 namespace pf {
 
@@ -43,14 +43,17 @@ AssetCatalog::AssetCatalog(std::vector<fs::path> roots) : roots_(std::move(roots
     const fs::path list = root / "scenes" / "build.json";
     std::error_code ec;
     if (!fs::exists(list, ec)) continue;
-    std::ifstream in(list);
-    const auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array()) {
-      spdlog::error("{}: the build list must be {{\"scenes\": [names...]}}", list.string());
-      continue;
+    try {
+      build_list_ = load_data_file(list, [](const nlohmann::json& j) {
+        check_keys(j, {"scenes"});
+        std::vector<std::string> names;
+        read_json_key(j, "scenes", names);
+        return names;
+      });
+    } catch (const DataError& e) {
+      build_list_problem_ = e.what();
+      spdlog::error("{}", build_list_problem_);
     }
-    for (const auto& s : j["scenes"])
-      if (s.is_string()) build_list_.push_back(s.get<std::string>());
     break;
   }
 }
@@ -74,6 +77,28 @@ std::optional<fs::path> AssetCatalog::file(AssetKind kind, std::string_view name
 bool AssetCatalog::has(AssetKind kind, std::string_view name) const {
   if (built_in_.count(std::pair<AssetKind, std::string>(kind, std::string(name)))) return true;
   return file(kind, name).has_value();
+}
+
+std::string AssetCatalog::problem(AssetKind kind, std::string_view name) const {
+  if (built_in_.count(std::pair<AssetKind, std::string>(kind, std::string(name)))) return {};
+  const auto f = file(kind, name);
+  if (!f) return AssetLookup::problem(kind, name);
+  const auto check = checks_.find(kind);
+  if (check == checks_.end()) return {};
+  auto key = std::pair<AssetKind, std::string>(kind, std::string(name));
+  if (auto it = checked_.find(key); it != checked_.end()) return it->second;
+  std::string problem;
+  try {
+    check->second(*f);
+  } catch (const DataError& e) {
+    problem = e.what();
+  }
+  return checked_.emplace(std::move(key), std::move(problem)).first->second;
+}
+
+void AssetCatalog::report_bad_data(const std::string& what) const {
+  spdlog::error("{}", what);
+  if (bad_data_.empty()) bad_data_ = what;
 }
 
 std::optional<fs::path> AssetCatalog::scene_file(std::string_view name_or_path) const {

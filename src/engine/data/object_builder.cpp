@@ -1,8 +1,6 @@
 #include "engine/data/object_builder.hpp"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/data_error.hpp"
 #include "engine/core/field_codec.hpp"
@@ -10,29 +8,6 @@
 namespace pf {
 
 using nlohmann::json;
-
-json read_json_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw DataError(file.string() + ": cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string text = ss.str();
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        col = 1;
-      } else {
-        ++col;
-      }
-    }
-    throw DataError(file.string() + ":" + std::to_string(line) + ":" + std::to_string(col) +
-                    ": not valid JSON (" + e.what() + ")");
-  }
-}
 
 // Resolves the names a file gives to object fields: first inside the objects this file builds
 // (by path from one of its top-level objects), then anywhere in the scene.
@@ -76,7 +51,7 @@ void ObjectBuilder::fail(const Object* object, const std::string& what) const {
 }
 
 Object& ObjectBuilder::make_object(Scene& scene, const json& j, Object* parent, std::vector<Pending>& pending) {
-  if (!j.is_object()) fail(parent, "an object must be a JSON object, found " + j.dump());
+  if (!j.is_object()) fail(parent, "an object must be a JSON object, found " + json_text(j));
   if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
     fail(parent, "every object needs a non-empty \"name\"");
   Object& o = scene.create_object(j["name"].get<std::string>(), parent);

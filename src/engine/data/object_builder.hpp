@@ -46,7 +46,4 @@ class ObjectBuilder {
   std::vector<Object*> made_;  // every object of the build under way
 };
 
-// Reads a JSON file; throws DataError with the file, line and column of a syntax error.
-nlohmann::json read_json_file(const std::filesystem::path& file);
-
 }  // namespace pf

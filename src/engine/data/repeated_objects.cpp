@@ -13,8 +13,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kMaxCount = 1000;         // copies of one use
-constexpr size_t kMaxMade = 100000;     // objects made by the uses of one file, nested ones included
+constexpr int kMaxCount = 1000;      // copies of one use
+constexpr size_t kMaxMade = 100000;  // objects made by the uses of one file, nested ones included
 
 bool word_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -99,14 +99,16 @@ class Expander {
   void expand_children(json& object, const std::string& path) {
     if (!object.is_object() || !object.contains("children")) return;
     const json& name = object.contains("name") ? object["name"] : json();
-    const std::string here = (path.empty() ? "" : path + "/") + (name.is_string() ? name.get<std::string>() : "?");
+    const std::string here =
+        (path.empty() ? "" : path + "/") + (name.is_string() ? name.get<std::string>() : "?");
     expand_list(object["children"], here);
   }
 
   std::vector<json> make_copies(const json& use, const std::string& path) {
     const std::string where = (path.empty() ? "" : "under \"" + path + "\": ");
     const json& name_j = use["template"];
-    if (!name_j.is_string()) throw DataError(where + "\"template\" must be a template's name, found " + name_j.dump());
+    if (!name_j.is_string())
+      throw DataError(where + "\"template\" must be a template's name, found " + name_j.dump());
     const std::string name = name_j.get<std::string>();
     const std::string at = where + "template \"" + name + "\": ";
     for (const auto& [key, value] : use.items())
@@ -117,7 +119,8 @@ class Expander {
       if (open == name) throw DataError(at + "it uses itself (" + chain() + name + ")");
     const json& body = templates_[name];
 
-    if (use.contains("count") == use.contains("each")) throw DataError(at + "give either \"count\" or \"each\"");
+    if (use.contains("count") == use.contains("each"))
+      throw DataError(at + "give either \"count\" or \"each\"");
     std::vector<json> entries;
     if (use.contains("count")) {
       const json& c = use["count"];
@@ -132,7 +135,8 @@ class Expander {
       for (size_t i = 0; i < e.size(); ++i) {
         if (!e[i].is_object())
           throw DataError(at + "entry " + std::to_string(i + 1) + " of \"each\" must be an object of values");
-        if (e[i].contains("n")) throw DataError(at + "entry " + std::to_string(i + 1) + ": {n} is the copy's number");
+        if (e[i].contains("n"))
+          throw DataError(at + "entry " + std::to_string(i + 1) + ": {n} is the copy's number");
         entries.push_back(e[i]);
       }
     }
@@ -159,7 +163,8 @@ class Expander {
         throw DataError(copy_at + e.what());
       }
       for (auto& object : copy) {
-        if (!object.is_object()) throw DataError(copy_at + "a template holds objects, found " + object.dump());
+        if (!object.is_object())
+          throw DataError(copy_at + "a template holds objects, found " + object.dump());
         if (use.contains("step")) move_by(object, step, static_cast<double>(k), copy_at);
       }
       expand_list(copy, path);
@@ -171,15 +176,17 @@ class Expander {
     open_.pop_back();
     for (const auto& entry : entries)
       for (const auto& [key, value] : entry.items())
-        if (!used.count(key)) throw DataError(at + "\"each\" gives \"" + key + "\", which the template never uses");
+        if (!used.count(key))
+          throw DataError(at + "\"each\" gives \"" + key + "\", which the template never uses");
     return made;
   }
 
   static void move_by(json& object, const double step[3], double times, const std::string& at) {
     json position = object.contains("position") ? object["position"] : json::array({0, 0, 0});
-    if (!position.is_array() || position.size() != 3 || !position[0].is_number() || !position[1].is_number() ||
-        !position[2].is_number())
-      throw DataError(at + "\"step\" needs each object's \"position\" as [x, y, z], found " + position.dump());
+    if (!position.is_array() || position.size() != 3 || !position[0].is_number() ||
+        !position[1].is_number() || !position[2].is_number())
+      throw DataError(at + "\"step\" needs each object's \"position\" as [x, y, z], found " +
+                      position.dump());
     for (size_t i = 0; i < 3; ++i) position[i] = position[i].get<double>() + times * step[i];
     object["position"] = std::move(position);
   }

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/data_error.hpp"
+#include "engine/data/data_file.hpp"
 #include "engine/data/object_builder.hpp"
 #include "engine/data/object_json.hpp"
 #include "engine/data/repeated_objects.hpp"
@@ -11,87 +12,97 @@ namespace pf {
 
 using nlohmann::json;
 
-// Makes the repeated objects of a file; a wrong use is named with the file.
-static void expand_in(json& j, const std::filesystem::path& file) {
+namespace {
+
+// A scene file's JSON made into a scene: the modules read the settings, then the objects are built.
+std::unique_ptr<Scene> make_scene(Engine& engine, const AssetCatalog& assets, const std::string& name,
+                                  const std::filesystem::path& file, json& j) {
+  check_keys(j, {"settings", "templates", "objects"});
+  expand_repeated_objects(j);
+  const bool by_path = name.size() > 5 && name.ends_with(".json");
+  const std::string scene_name = by_path ? file.stem().string() : name;
+  auto scene = std::make_unique<Scene>(engine, scene_name, assets.build_index(scene_name));
+  const json settings = j.value("settings", json::object());
+  if (!settings.is_object()) throw DataError("\"settings\" must be an object, found " + json_text(settings));
+  // A module rejecting a setting does not know the file; say which file it was.
   try {
-    expand_repeated_objects(j);
+    for (Module* m : engine.modules()) m->scene_created(*scene, settings);
   } catch (const DataError& e) {
-    throw DataError(file.string() + ": " + e.what());
+    throw DataError("settings: " + std::string(e.what()));
   }
+  ObjectBuilder builder(engine.types(), &assets, file);
+  builder.build(*scene, j.value("objects", json::array()));
+  return scene;
+}
+
+}  // namespace
+
+json read_template_file(const std::filesystem::path& file) {
+  return load_data_file(file, [](json& j) {
+    check_keys(j, {"templates", "objects"});
+    expand_repeated_objects(j);
+    if (!j.contains("objects") || !j["objects"].is_array() || j["objects"].size() != 1 ||
+        !j["objects"][0].is_object())
+      throw DataError("a template file holds {\"objects\": [exactly one object]}");
+    return std::move(j["objects"][0]);
+  });
 }
 
 std::unique_ptr<Scene> SceneLoader::build(Engine& engine, const SceneRequest& request) {
   last_error_.clear();
   std::string name = request.name;
-  if (name.empty()) {
+  if (!assets_.build_list_problem().empty()) {
+    last_error_ = assets_.build_list_problem();
+  } else if (name.empty()) {
     const auto& list = assets_.build_list();
-    if (request.index < 0 || request.index >= static_cast<int>(list.size())) {
+    if (request.index < 0 || request.index >= static_cast<int>(list.size()))
       last_error_ = "no scene with build index " + std::to_string(request.index);
-      spdlog::error("{}", last_error_);
-      return nullptr;
-    }
-    name = list[static_cast<size_t>(request.index)];
+    else
+      name = list[static_cast<size_t>(request.index)];
   }
-  const auto file = assets_.scene_file(name);
-  if (!file) {
-    last_error_ = "no scene named \"" + name + "\"";
+  const auto file = last_error_.empty() ? assets_.scene_file(name) : std::nullopt;
+  if (last_error_.empty() && !file) last_error_ = "no scene named \"" + name + "\"";
+  if (!last_error_.empty()) {
     spdlog::error("{}", last_error_);
     return nullptr;
   }
   try {
-    json j = read_json_file(*file);
-    if (!j.is_object()) throw DataError(file->string() + ": a scene file must be a JSON object");
-    for (const auto& [key, value] : j.items())
-      if (key != "settings" && key != "objects" && key != "templates")
-        throw DataError(file->string() + ": unknown key \"" + key + "\"");
-    expand_in(j, *file);
-    const bool by_path = name.size() > 5 && name.ends_with(".json");
-    const std::string scene_name = by_path ? file->stem().string() : name;
-    auto scene = std::make_unique<Scene>(engine, scene_name, assets_.build_index(scene_name));
-    const json settings = j.value("settings", json::object());
-    // A module rejecting a setting does not know the file; say which file it was.
-    try {
-      for (Module* m : engine.modules()) m->scene_created(*scene, settings);
-    } catch (const DataError& e) {
-      throw DataError(file->string() + ": settings: " + e.what());
-    }
-    ObjectBuilder builder(engine.types(), &assets_, *file);
-    builder.build(*scene, j.value("objects", json::array()));
-    return scene;
+    return load_data_file(*file, [&](json& j) { return make_scene(engine, assets_, name, *file, j); });
   } catch (const DataError& e) {
     last_error_ = e.what();
-  } catch (const std::exception& e) {
-    last_error_ = file->string() + ": " + e.what();
   }
   spdlog::error("{}", last_error_);
   return nullptr;
 }
 
+TemplateLoader::TemplateLoader(AssetCatalog& assets) : assets_(assets) {
+  // A scene naming a broken template fails to load, rather than the first time it is used.
+  assets.set_check(AssetKind::Template, [](const std::filesystem::path& file) { read_template_file(file); });
+}
+
 Object* TemplateLoader::instantiate(Scene& scene, const std::string& template_name, const Vec3& position,
                                     const Quat& rotation) {
   last_error_.clear();
+  std::string file_name;
   try {
     auto it = parsed_.find(template_name);
     if (it == parsed_.end()) {
       const auto file = assets_.file(AssetKind::Template, template_name);
       if (!file) throw DataError("no template named \"" + template_name + "\"");
-      json j = read_json_file(*file);
-      expand_in(j, *file);
-      if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array() || j["objects"].size() != 1)
-        throw DataError(file->string() + ": a template file holds {\"objects\": [exactly one object]}");
-      j["file"] = file->string();
-      it = parsed_.emplace(template_name, std::move(j)).first;
+      it = parsed_.emplace(template_name, Parsed{read_template_file(*file), file->string()}).first;
     }
-    ObjectBuilder builder(scene.engine().types(), &assets_, it->second["file"].get<std::string>());
+    file_name = it->second.file;
+    ObjectBuilder builder(scene.engine().types(), &assets_, file_name);
     // The instance is placed before its components are created, so bodies start where it stands.
-    json objects = it->second["objects"];
-    auto& root = objects[0];
-    root.erase("position");
-    root.erase("rotation");
+    json objects = json::array({it->second.object});
+    objects[0].erase("position");
+    objects[0].erase("rotation");
     auto tops = builder.build_placed(scene, objects, position, rotation);
     return tops.empty() ? nullptr : tops.front();
   } catch (const DataError& e) {
     last_error_ = e.what();
+  } catch (const std::exception& e) {
+    last_error_ = with_file(file_name, e.what());
   }
   spdlog::error("{}", last_error_);
   return nullptr;

@@ -27,9 +27,13 @@ class SceneLoader : public SceneSource {
   std::string last_error_;
 };
 
+// The one object of a template file, its repeated objects made; throws DataError naming the file.
+nlohmann::json read_template_file(const std::filesystem::path& file);
+
 class TemplateLoader : public TemplateFactory {
  public:
-  explicit TemplateLoader(const AssetCatalog& assets) : assets_(assets) {}
+  // Also sets the catalogue's check of template files.
+  explicit TemplateLoader(AssetCatalog& assets);
   // TemplateFactory: a new instance of the template's object, at the position and rotation given.
   Object* instantiate(Scene& scene, const std::string& template_name, const Vec3& position,
                       const Quat& rotation) override;
@@ -40,7 +44,11 @@ class TemplateLoader : public TemplateFactory {
 
  private:
   const AssetCatalog& assets_;
-  std::map<std::string, nlohmann::json, std::less<>> parsed_;  // each template file is read once
+  struct Parsed {
+    nlohmann::json object;  // the template's one object, its repeated objects made
+    std::string file;
+  };
+  std::map<std::string, Parsed, std::less<>> parsed_;  // each template file is read once
   std::string last_error_;
 };
 

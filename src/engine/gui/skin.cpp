@@ -2,6 +2,7 @@
 
 #include "engine/core/data_error.hpp"
 #include "engine/core/field_codec.hpp"
+#include "engine/data/data_file.hpp"
 
 namespace pf::gui {
 
@@ -105,6 +106,10 @@ static Style read_style(const std::string& name, const nlohmann::json& j) {
   read_json_key(j, "word_wrap", s.word_wrap);
   if (!(s.font_size >= 1.0f && s.font_size <= 1000.0f)) throw DataError("\"font_size\" must be 1..1000");
   return s;
+}
+
+Skin Skin::read_file(const std::filesystem::path& file) {
+  return load_data_file(file, [](const nlohmann::json& j) { return from_json(j); });
 }
 
 Skin Skin::from_json(const nlohmann::json& j) {

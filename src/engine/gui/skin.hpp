@@ -7,6 +7,7 @@
 //                             "padding": [l, r, t, b], "rounding": 6, "word_wrap": false } } }
 // A style named like a built-in one starts from it; a state not given looks like "normal".
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,6 +23,8 @@ class Skin {
   static const Skin& built_in();
   // A skin from a skin file's JSON; throws DataError naming the style and key that are wrong.
   static Skin from_json(const nlohmann::json& j);
+  // A skin file; throws DataError naming the file, the style and the key that are wrong.
+  static Skin read_file(const std::filesystem::path& file);
 
   // Adds or replaces a style.
   void set(std::string name, Style style) { styles_[std::move(name)] = std::move(style); }

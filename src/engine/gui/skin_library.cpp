@@ -2,8 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <fstream>
-
 #include "engine/core/data_error.hpp"
 #include "engine/data/asset_catalog.hpp"
 
@@ -15,14 +13,11 @@ static std::unique_ptr<gui::Skin> read_skin(const AssetCatalog* catalog, const s
     spdlog::error("no skin named \"{}\": the built-in look is used", name);
     return nullptr;
   }
-  std::ifstream in(*file);
   try {
-    const auto j = nlohmann::json::parse(in);
-    return std::make_unique<gui::Skin>(gui::Skin::from_json(j));
-  } catch (const nlohmann::json::parse_error& e) {
-    spdlog::error("{}: {}; the built-in look is used", file->string(), e.what());
+    return std::make_unique<gui::Skin>(gui::Skin::read_file(*file));
   } catch (const DataError& e) {
-    spdlog::error("{}: {}; the built-in look is used", file->string(), e.what());
+    // A skin a scene names is checked when it loads; one asked for only now stops the run here.
+    catalog->report_bad_data(e.what());
   }
   return nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Skin files by name (skins/NAME.json), read on first use and kept; a missing or broken file is
-// reported once (file and what is wrong) and gives no skin.
+// Skin files by name (skins/NAME.json), read on first use and kept. A missing file is logged once,
+// a broken one reported to the catalogue as bad data, which stops the run; either gives no skin.
 
 #include <map>
 #include <memory>

@@ -5,6 +5,7 @@
 #include "engine/core/data_error.hpp"
 #include "engine/core/field_codec.hpp"
 #include "engine/core/text_form.hpp"
+#include "engine/data/data_file.hpp"
 
 namespace pf {
 
@@ -45,6 +46,10 @@ Material parse_material(const nlohmann::json& j) {
     if (!std::isfinite(m.tiling[i]) || m.tiling[i] == 0)
       throw DataError("\"tiling\" must be finite and not 0");
   return m;
+}
+
+Material read_material_file(const std::filesystem::path& file) {
+  return load_data_file(file, [](const nlohmann::json& j) { return parse_material(j); });
 }
 
 }  // namespace pf

@@ -4,6 +4,7 @@
 //    "tiling": [u, v], "emission": [r, g, b], "transparent": false}
 // Every key is optional; colours are sRGB values from 0 to 1.
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -27,5 +28,7 @@ struct Material {
 
 // Reads a material file's JSON; throws DataError naming the key and what is wrong.
 Material parse_material(const nlohmann::json& j);
+// Reads a material file; throws DataError naming the file, the key and what is wrong.
+Material read_material_file(const std::filesystem::path& file);
 
 }  // namespace pf

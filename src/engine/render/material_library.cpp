@@ -4,7 +4,6 @@
 
 #include "engine/core/data_error.hpp"
 #include "engine/data/asset_catalog.hpp"
-#include "engine/data/object_builder.hpp"
 
 namespace pf {
 
@@ -21,11 +20,9 @@ MaterialLibrary::Entry& MaterialLibrary::entry(const std::string& name) {
     e.problem = "no material named \"" + name + "\" (materials/" + name + ".json)";
   } else {
     try {
-      e.material = parse_material(read_json_file(*file));
+      e.material = read_material_file(*file);
     } catch (const DataError& err) {
-      // read_json_file names the file itself; the parser's messages need it added.
-      const std::string what = err.what();
-      e.problem = what.starts_with(file->string()) ? what : file->string() + ": " + what;
+      e.problem = err.what();
     }
   }
   if (!e.problem.empty()) e.material = fallback();

@@ -38,10 +38,6 @@ void MeshRenderer::fields_applied() {
     for (int i = 0; i < 3; ++i)
       if (!((*emission)[i] >= 0 && (*emission)[i] <= 16))
         throw DataError("\"emission\" values must be between 0 and 16");
-  // A broken material file stops the scene here, with the scene's file and object named, rather
-  // than drawing white without a word.
-  if (MaterialLibrary* lib = library_of(*this); lib && !material.empty())
-    if (const auto& problem = lib->problem(material.name); !problem.empty()) throw DataError(problem);
 }
 
 void MeshRenderer::set_material(const MaterialRef& m) {

@@ -5,6 +5,7 @@
 #include "engine/render/built_in_meshes.hpp"
 #include "engine/render/framebuffer_capture.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/material_library.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_data_module.hpp"
@@ -23,6 +24,8 @@ void register_render_assets(AssetCatalog& catalog) {
 
 void install_render_data(Engine& engine, AssetCatalog& catalog) {
   register_render_assets(catalog);
+  // A scene naming a broken material fails to load, naming the field that names it.
+  catalog.set_check(AssetKind::Material, [](const std::filesystem::path& file) { read_material_file(file); });
   engine.systems().add(std::make_unique<MaterialLibrary>(catalog));
   engine.add_module(std::make_unique<RenderDataModule>());
 }

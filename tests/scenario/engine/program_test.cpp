@@ -210,5 +210,58 @@ TEST_F(ProgramTest, ABadCommandLineExitsWithStatus1InOneLine) {
   }
 }
 
+// A damaged data file of the lane (given in an asset folder searched before the built-in one) ends
+// the run with status 3 and one line naming the scene's file, object, component and field that
+// lead to it, the damaged file and what is wrong in it: before the first frame when the file shows
+// it, at the first instance of a template whose values are wrong.
+TEST_F(ProgramTest, ADamagedDataFileOfTheLaneEndsWithStatus3AndOneLine) {
+  struct Case {
+    const char* file;
+    const char* text;
+    std::vector<std::string> mentions;
+  };
+  const std::string strike = "object \"UI/banner_strike\": component \"Animation\": field \"clip\"";
+  const std::string ball = "object \"bowlingBall\": component \"MeshRenderer\": field \"material\"";
+  const std::string rack = "object \"Cube\": component \"set_socre\": field \"Pins\"";
+  const Case table[] = {
+      {"clips/banner_strike.json",
+       R"({"length": "one", "tracks": []})",
+       {strike, "\"length\" must be a number"}},
+      {"clips/banner_strike.json", "{\"length\": 1,\n \"tracks\": [}", {strike, "not valid JSON", "line 2"}},
+      {"clips/banner_strike.json", R"({"length": 1.5e400, "tracks": []})", {strike, "number overflow"}},
+      {"clips/banner_strike.json",
+       R"({"length": 1, "tracks": [{"property": "position", "keys": [[0, 1, 2, "x"]]}]})",
+       {strike, "track 1: key 1: value 3 must be a number"}},
+      {"materials/ball_0.json", R"({"shininess": 1.5e400})", {ball, "number overflow"}},
+      {"materials/ball_0.json", R"({"shininess": "high"})", {ball, "\"shininess\": expected a number"}},
+      {"templates/Pins.json", R"({"objects": [5]})", {rack, "exactly one object"}},
+      {"templates/Pins.json",
+       R"({"objects": [{"name": "Pins", "components": [{"type": "RigidBody", "mass": 1.5e400}]}]})",
+       {rack, "number overflow"}},
+      {"templates/Pins.json",
+       R"({"objects": [{"name": "Pins", "components": [{"type": "RigidBody", "mass": "heavy"}]}]})",
+       {"object \"Pins\": component \"RigidBody\": field \"mass\": expected a number"}},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.text);
+    TempDir assets;
+    fs::create_directories((assets.path() / c.file).parent_path());
+    const fs::path damaged = assets.write(c.file, c.text);
+    const fs::path script = files.write("lane.txt", "frames 3\n");
+    ProgramRun p({"--headless", "--data-dir", data.path().string(), "--scene", "GamePlay", "--asset-dir",
+                  assets.path().string(), "--script", script.string()},
+                 files.path());
+    const ProgramExit e = p.wait();
+    const std::string said = p.errors();
+    EXPECT_TRUE(e.exited) << "signal " << e.signal;
+    EXPECT_EQ(e.status, 3) << said;
+    const auto lines = lines_with(said, "pinfall: ");
+    ASSERT_EQ(lines.size(), 1u) << said;
+    for (const auto& m : c.mentions)
+      EXPECT_NE(lines[0].find(m), std::string::npos) << "no " << m << " in: " << lines[0];
+    EXPECT_NE(lines[0].find(damaged.string()), std::string::npos) << lines[0];
+  }
+}
+
 }  // namespace
 }  // namespace pf::test

@@ -9,6 +9,7 @@
 #include "engine/anim/anim_components.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/core/color_target.hpp"
+#include "engine/data/asset_catalog.hpp"
 
 namespace pf::test {
 namespace {
@@ -239,11 +240,13 @@ TEST_P(BrokenClipTest, IsReportedOnceWithItsFileAndDoesNotPlay) {
   EXPECT_NE(errors[0].find("clips/" + std::string(GetParam().clip) + ".json"), std::string::npos)
       << errors[0];
   EXPECT_NE(errors[0].find(GetParam().problem), std::string::npos) << errors[0];
+  // It is bad data met during the run: the program stops on it with status 3.
+  EXPECT_EQ(h_.engine().systems().get<AssetCatalog>().bad_data(), errors[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenClipTest,
-    ::testing::Values(BrokenCase{"broken_syntax", ":5:1: not valid JSON"},
+    ::testing::Values(BrokenCase{"broken_syntax", "not valid JSON: parse error at line 5, column 1"},
                       BrokenCase{"broken_length", "needs a \"length\""},
                       BrokenCase{"broken_property", "track 1: unknown property \"colour\""},
                       BrokenCase{"broken_order", "track 1: key 3: time 0.5 comes before the previous key's"},

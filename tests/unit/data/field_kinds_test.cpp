@@ -1,6 +1,7 @@
 // Fields of every supported kind read from a scene file and written back as the file gave them.
 #include <gtest/gtest.h>
 
+#include "engine/data/data_file.hpp"
 #include "engine/data/object_builder.hpp"
 #include "harness.hpp"
 #include "kinds.hpp"

@@ -59,12 +59,18 @@ struct BadUse {
   std::vector<std::string> mentions;  // besides the file's path
 };
 
-void PrintTo(const BadUse& b, std::ostream* out) { *out << b.name; }
+void PrintTo(const BadUse& b, std::ostream* out) {
+  *out << b.name;
+}
 
-const char* const kCell = R"({"cell": {"name": "cell_{n}", "components": [{"type": "Kinds", "text": "{label}"}]}})";
+const char* const kCell =
+    R"({"cell": {"name": "cell_{n}", "components": [{"type": "Kinds", "text": "{label}"}]}})";
 
 const BadUse kBadUses[] = {
-    {"no_such_template", R"([{"template": "cel", "count": 2}])", kCell, {"template \"cel\"", "no such template"}},
+    {"no_such_template",
+     R"([{"template": "cel", "count": 2}])",
+     kCell,
+     {"template \"cel\"", "no such template"}},
     {"neither_count_nor_each", R"([{"template": "cell"}])", kCell, {"either \"count\" or \"each\""}},
     {"both_count_and_each",
      R"([{"template": "cell", "count": 1, "each": [{"label": "a"}]}])",
@@ -81,14 +87,23 @@ const BadUse kBadUses[] = {
      R"([{"template": "cell", "each": [{"label": "a", "lable": "b"}]}])",
      kCell,
      {"gives \"lable\"", "never uses"}},
-    {"each_entry_not_an_object", R"([{"template": "cell", "each": ["a"]}])", kCell, {"entry 1", "object of values"}},
-    {"number_is_reserved", R"([{"template": "cell", "each": [{"n": 3}]}])", kCell, {"{n} is the copy's number"}},
+    {"each_entry_not_an_object",
+     R"([{"template": "cell", "each": ["a"]}])",
+     kCell,
+     {"entry 1", "object of values"}},
+    {"number_is_reserved",
+     R"([{"template": "cell", "each": [{"n": 3}]}])",
+     kCell,
+     {"{n} is the copy's number"}},
     {"array_inside_a_text",
      R"([{"template": "cell", "each": [{"label": [1, 2]}]}])",
      R"({"cell": {"name": "cell_{label}"}})",
      {"{label}", "a text or a number"}},
     {"bad_step", R"([{"template": "cell", "count": 2, "step": [1, 2]}])", kCell, {"\"step\"", "[x, y, z]"}},
-    {"unknown_key_in_a_use", R"([{"template": "cell", "count": 2, "cuont": 3}])", kCell, {"unknown key \"cuont\""}},
+    {"unknown_key_in_a_use",
+     R"([{"template": "cell", "count": 2, "cuont": 3}])",
+     kCell,
+     {"unknown key \"cuont\""}},
     {"uses_itself",
      R"([{"template": "a", "count": 1}])",
      R"({"a": {"name": "x", "children": [{"template": "b", "count": 1}]},
@@ -117,7 +132,8 @@ TEST_P(BadUseTest, IsRefusedWithThePlaceNamedAndNothingBuilt) {
   EXPECT_FALSE(h.load(file.string()));
   const std::string& error = h.loader.last_error();
   EXPECT_TRUE(error.starts_with(file.string() + ": ")) << error;
-  for (const auto& m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << "no " << m << " in: " << error;
+  for (const auto& m : c.mentions)
+    EXPECT_NE(error.find(m), std::string::npos) << "no " << m << " in: " << error;
   EXPECT_EQ(h.journal.take(), std::vector<std::string>{});
 }
 

@@ -2,10 +2,13 @@
 // they are destroyed in, and a template that fails to build leaves nothing in the scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "harness.hpp"
+#include "temp_dir.hpp"
 
 namespace pf::test {
 namespace {
@@ -66,6 +69,69 @@ TEST(TemplateTest, ABrokenTemplateLeavesNothingHalfBuilt) {
   EXPECT_EQ(h.engine.instantiate("Missing", Vec3(0), Quat(1, 0, 0, 0)), nullptr);
   EXPECT_EQ(h.templates.last_error(), "no template named \"Missing\"");
 }
+
+struct DamagedTemplate {
+  const char* name;
+  const char* text;
+  bool at_load;                       // seen by the scene that names it, before any instance
+  std::vector<std::string> mentions;  // besides the file's path
+};
+
+void PrintTo(const DamagedTemplate& t, std::ostream* out) {
+  *out << t.name;
+}
+
+const DamagedTemplate kDamaged[] = {
+    {"objects_not_objects", R"({"objects": [5]})", true, {"exactly one object"}},
+    {"objects_not_a_list", R"({"objects": "Rack"})", true, {"exactly one object"}},
+    {"two_objects", R"({"objects": [{"name": "a"}, {"name": "b"}]})", true, {"exactly one object"}},
+    {"not_an_object", R"([{"name": "a"}])", true, {"expected an object"}},
+    {"unknown_key", R"({"objects": [{"name": "a"}], "object": []})", true, {"unknown key \"object\""}},
+    {"number_too_large",
+     R"({"objects": [{"name": "a", "components": [{"type": "Kinds", "real": 1.5e400}]}]})",
+     true,
+     {"not valid JSON", "number overflow"}},
+    {"bad_json", "{\"objects\": [\n{\"name\": }]}", true, {"not valid JSON", "line 2"}},
+    {"wrong_type",
+     R"({"objects": [{"name": "a", "components": [{"type": "Kinds", "flag": 3}]}]})",
+     false,
+     {"object \"a\"", "component \"Kinds\"", "field \"flag\"", "true or false"}},
+};
+
+class DamagedTemplateTest : public ::testing::TestWithParam<DamagedTemplate> {};
+
+// Each is refused with the file and the place named, by the scene that names it when it loads (a
+// fault the file alone shows) or by the instance, which leaves nothing behind.
+TEST_P(DamagedTemplateTest, IsRefusedNamingTheFileAndThePlace) {
+  const DamagedTemplate& c = GetParam();
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "templates");
+  const auto file = dir.write("templates/Damaged.json", c.text);
+  const auto scene = dir.write(
+      "uses.json",
+      R"({"objects": [{"name": "Maker", "components": [{"type": "Kinds", "prefab": "Damaged"}]}]})");
+  Harness h({dir.path(), fixture_assets()});
+  std::string error;
+  ASSERT_EQ(h.load(scene.string()), !c.at_load) << h.loader.last_error();
+  if (!c.at_load) {
+    const size_t before = h.scene().object_count();
+    EXPECT_EQ(h.engine.instantiate("Damaged", Vec3(0), Quat(1, 0, 0, 0)), nullptr);
+    EXPECT_EQ(h.scene().object_count(), before);
+    error = h.templates.last_error();
+  } else {
+    error = h.loader.last_error();
+    EXPECT_NE(error.find("object \"Maker\": component \"Kinds\": field \"prefab\""), std::string::npos)
+        << error;
+  }
+  EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+  for (const auto& m : c.mentions)
+    EXPECT_NE(error.find(m), std::string::npos) << "no " << m << " in: " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedTemplateTest, ::testing::ValuesIn(kDamaged),
+                         [](const ::testing::TestParamInfo<DamagedTemplate>& p) {
+                           return std::string(p.param.name);
+                         });
 
 }  // namespace
 }  // namespace pf::test

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/data_error.hpp"
+#include "engine/data/asset_catalog.hpp"
 #include "gui_harness.hpp"
 #include "store/log_capture.hpp"
+#include "store/temp_folder.hpp"
 #include "test_components.hpp"
 
 namespace pf::gui::test {
@@ -78,6 +82,37 @@ TEST(SkinFiles, AreReadByNameAndABrokenOneIsReportedOnce) {
   for (const auto& l : log.lines(spdlog::level::err))
     if (l.find("broken.json") != std::string::npos && l.find("fontsize") != std::string::npos) ++reports;
   EXPECT_EQ(reports, 1);
+  // Bad data met during the run: the program stops on it with status 3.
+  const std::string& bad = h.engine().systems().get<AssetCatalog>().bad_data();
+  EXPECT_NE(bad.find("broken.json"), std::string::npos) << bad;
+}
+
+// A skin file's JSON errors and values that do not fit name the file, as every data file's do.
+TEST(SkinFiles, ADamagedFileIsNamedWithWhatIsWrong) {
+  const struct {
+    const char* text;
+    const char* says;
+  } table[] = {
+      {"{\"styles\": {\n\"button\": {\"font_size\": }}}", "not valid JSON: parse error at line 2, column 25"},
+      {R"({"styles": {"button": {"font_size": 1.5e400}}})", "not valid JSON: number overflow"},
+      {R"({"styles": {"button": {"font_size": 1e39}}})", "\"font_size\": number out of range"},
+      {R"({"styles": {"button": {"normal": 5}}})", "style \"button\": \"normal\": expected an object"},
+      {R"({"styles": 5})", "\"styles\" must be an object"},
+  };
+  store::test::TempFolder folder;
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.text);
+    const auto file = folder.path() / "damaged.json";
+    std::ofstream(file) << c.text;
+    try {
+      Skin::read_file(file);
+      ADD_FAILURE() << "accepted";
+    } catch (const DataError& e) {
+      const std::string what = e.what();
+      EXPECT_TRUE(what.starts_with(file.string() + ": ")) << what;
+      EXPECT_NE(what.find(c.says), std::string::npos) << what;
+    }
+  }
 }
 
 }  // namespace

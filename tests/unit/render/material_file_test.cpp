@@ -101,10 +101,28 @@ TEST_F(MaterialLibraryTest, ReadsAFileOnceAndKeepsIt) {
 }
 
 TEST_F(MaterialLibraryTest, BrokenFileNamesItsPlaceAndDrawsPlain) {
-  write("broken", "{\"color\": [1, 0, 0, 1],\n \"shininess\": }");
-  const std::string problem = library_.problem("broken");
-  EXPECT_NE(problem.find("broken.json:2:"), std::string::npos) << problem;
-  EXPECT_EQ(library_.get("broken").color, MaterialLibrary::fallback().color);
+  const struct {
+    const char* text;
+    const char* says;
+  } table[] = {
+      {"{\"color\": [1, 0, 0, 1],\n \"shininess\": }", "not valid JSON: parse error at line 2, column 15"},
+      {"{\"color\": [1, 0, 0, 1],\n \"shininess\": 1.5e400}",
+       "not valid JSON: number overflow parsing '1.5e400'"},
+      {"{\"color\": [1, 0, 0, 1],\n \"shininess\": 1e39}", "\"shininess\": number out of range: 1e+39"},
+      {"{\"color\": [1, 0, 0, 1],\n \"shininess\": {\"a\": [[[[[[]]]]]]}}",
+       "\"shininess\": expected a number"},
+  };
+  int n = 0;
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.text);
+    const std::string name = "broken" + std::to_string(++n);
+    write(name, c.text);
+    const std::string problem = library_.problem(name);
+    EXPECT_TRUE(problem.starts_with((folder_.path() / "materials" / (name + ".json")).string() + ": "))
+        << problem;
+    EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+    EXPECT_EQ(library_.get(name).color, MaterialLibrary::fallback().color);
+  }
 }
 
 TEST_F(MaterialLibraryTest, BadValueNamesTheFileAndTheKey) {

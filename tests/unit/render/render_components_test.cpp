@@ -120,7 +120,8 @@ TEST_F(RenderSceneTest, BrokenMaterialFileStopsTheSceneNamingBothFiles) {
   write("materials/broken.json", R"({"color": [1, 0, 0]], })");
   EXPECT_FALSE(load(R"({"type": "MeshRenderer", "mesh": "box", "material": "broken"})"));
   EXPECT_NE(error().find("scene.json"), std::string::npos) << error();
-  EXPECT_NE(error().find("broken.json:1:"), std::string::npos) << error();
+  EXPECT_NE(error().find("field \"material\": "), std::string::npos) << error();
+  EXPECT_NE(error().find("broken.json: not valid JSON: parse error at line 1"), std::string::npos) << error();
 }
 
 TEST_F(RenderSceneTest, LightsLoadAndPointAlongTheirObjectsZ) {
