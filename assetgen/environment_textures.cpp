@@ -287,7 +287,8 @@ void make_environment_textures(AssetWriter& out, const Font&) {
   for (int i = 0; i < kThemeCount; ++i) {
     const Image lane = lane_texture(i);
     out.texture("lane_" + std::to_string(i), lane);
-    out.texture("backdrop_" + std::to_string(i), backdrop(i, 1024, 512));
+    // Seen at most some 360 pixels wide, at the end of the lane as the camera reaches the pins.
+    out.texture("backdrop_" + std::to_string(i), backdrop(i, 512, 256));
     const Image view = preview(i, lane);
     out.texture("env_preview_" + std::to_string(i), view);
     if (i == 0) classic = view;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt that are not installed yet.
-# Prints nothing when everything is already there.
+# Installs the Debian packages listed in scripts/packages.txt (or in the list given, as bench/run
+# gives its own) that are not installed yet. Prints nothing when everything is already there.
+#   scripts/deps.sh [LIST]
 set -euo pipefail
 
-list="$(dirname "${BASH_SOURCE[0]}")/packages.txt"
+list="${1:-$(dirname "${BASH_SOURCE[0]}")/packages.txt}"
 mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$list" | grep -v '^$')
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -44,13 +44,13 @@ void install_engine_modules(Runtime& runtime) {
   install_render_data(engine, runtime.assets());
   if (engine.has_display()) {
     std::string error;
-    if (!install_renderer(engine, runtime.assets(), error)) {
+    if (!install_renderer(engine, runtime.assets(), runtime.data_folder(), error)) {
       std::cerr << "pinfall: the renderer cannot start: " << error << "\n";
       runtime.stop(kExitNoDisplay);
     }
   }
   engine.add_module(std::make_unique<GuiModule>(engine.has_display(), runtime.options().gles,
-                                                /*lays_out_without_gl=*/false));
+                                                /*lays_out_without_gl=*/false, runtime.data_folder()));
 }
 
 }  // namespace pf

@@ -62,7 +62,7 @@ static PlatformCode platform_code(const std::string& name) {
 // ---- 1. set-up ------------------------------------------------------------------------------
 
 int Runtime::start() {
-  const fs::path data = store::resolve_data_folder(options_.data_dir);
+  const fs::path data = data_folder_ = store::resolve_data_folder(options_.data_dir);
   setup_logging(data, options_.log_level);
   spdlog::debug("data folder {}", data.string());
 

@@ -46,6 +46,8 @@ class Runtime {
   store::SettingsStore& settings();
   AssetCatalog& assets();
   const RunOptions& options() const { return options_; }
+  // The data folder (settings, log, the caches a window keeps between runs), known from start().
+  const std::filesystem::path& data_folder() const { return data_folder_; }
 
   // Runs n frames of the fixed frame time (scripts, tests, the demo).
   void run_frames(long n);
@@ -78,6 +80,7 @@ class Runtime {
 
   const TypeRegistry& types_;
   RunOptions options_;
+  std::filesystem::path data_folder_;
   // The platform outlives the engine: the renderer's GL objects go while the window's context is current.
   std::unique_ptr<Platform> platform_;
   Engine engine_;

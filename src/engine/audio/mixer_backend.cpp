@@ -1,11 +1,11 @@
 #include "engine/audio/mixer_backend.hpp"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/audio/mixer_library.hpp"
 
 namespace pf {
 
@@ -20,6 +20,8 @@ static constexpr VoiceId kChannelMask = (VoiceId{1} << kChannelBits) - 1;
 
 // SDL_mixer has one output per process.
 static bool g_mixer_open = false;
+// Its functions, once it has been loaded (the first open).
+static const MixerLibrary* g_mix = nullptr;
 
 static int mix_volume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -35,8 +37,8 @@ static bool open_on(const char* driver, std::string& why) {
     why = SDL_GetError();
     return false;
   }
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
-    why = Mix_GetError();
+  if (g_mix->OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+    why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -49,6 +51,11 @@ std::unique_ptr<MixerBackend> MixerBackend::open() {
     return nullptr;
   }
   std::string why;
+  g_mix = mixer_library(why);
+  if (!g_mix) {
+    spdlog::info("audio: {}; sounds are silent", why);
+    return nullptr;
+  }
   if (open_on(nullptr, why)) {
     const char* driver = SDL_GetCurrentAudioDriver();
     spdlog::info("audio: SDL2_mixer on the {} driver", driver ? driver : "unknown");
@@ -69,16 +76,16 @@ std::unique_ptr<MixerBackend> MixerBackend::open() {
 
 MixerBackend::MixerBackend(std::string driver) : driver_(std::move(driver)) {
   g_mixer_open = true;
-  const int n = Mix_AllocateChannels(kFirstChannels);
-  Mix_ReserveChannels(1);  // the music's channel is never handed out for sounds
+  const int n = g_mix->AllocateChannels(kFirstChannels);
+  g_mix->ReserveChannels(1);  // the music's channel is never handed out for sounds
   channels_.assign(static_cast<size_t>(n), 0);
 }
 
 MixerBackend::~MixerBackend() {
   // Nothing may sound from a chunk once it is freed.
-  Mix_HaltChannel(-1);
-  for (Mix_Chunk* c : chunks_) Mix_FreeChunk(c);
-  Mix_CloseAudio();
+  g_mix->HaltChannel(-1);
+  for (Mix_Chunk* c : chunks_) g_mix->FreeChunk(c);
+  g_mix->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_mixer_open = false;
 }
@@ -88,9 +95,9 @@ std::string MixerBackend::name() const {
 }
 
 std::optional<int> MixerBackend::load(const std::filesystem::path& file, std::string& error) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  Mix_Chunk* chunk = g_mix->LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1);
   if (!chunk) {
-    error = Mix_GetError();
+    error = SDL_GetError();
     return std::nullopt;
   }
   chunks_.push_back(chunk);
@@ -99,7 +106,7 @@ std::optional<int> MixerBackend::load(const std::filesystem::path& file, std::st
 
 bool MixerBackend::grow_channels() {
   if (channels_.size() >= kMaxChannels) return false;
-  const int n = Mix_AllocateChannels(static_cast<int>(std::min<size_t>(channels_.size() * 2, kMaxChannels)));
+  const int n = g_mix->AllocateChannels(static_cast<int>(std::min<size_t>(channels_.size() * 2, kMaxChannels)));
   channels_.resize(static_cast<size_t>(n), 0);
   return true;
 }
@@ -107,9 +114,9 @@ bool MixerBackend::grow_channels() {
 VoiceId MixerBackend::start(int channel, int sound, float volume, int loops) {
   // The volume is set on a silent channel before the sound starts on it, so no sample is mixed
   // at the channel's old volume; only this thread starts channels, so a silent one stays free.
-  Mix_Volume(channel, mix_volume(volume));
-  if (Mix_PlayChannel(channel, chunks_.at(static_cast<size_t>(sound)), loops) < 0) {
-    spdlog::error("audio: cannot start a sound: {}", Mix_GetError());
+  g_mix->Volume(channel, mix_volume(volume));
+  if (g_mix->PlayChannelTimed(channel, chunks_.at(static_cast<size_t>(sound)), loops, -1) < 0) {
+    spdlog::error("audio: cannot start a sound: {}", SDL_GetError());
     return 0;
   }
   const VoiceId id = (next_++ << kChannelBits) | static_cast<VoiceId>(channel);
@@ -120,7 +127,7 @@ VoiceId MixerBackend::start(int channel, int sound, float volume, int loops) {
 VoiceId MixerBackend::play(int sound, float volume, bool loop) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     for (size_t ch = kMusicChannel + 1; ch < channels_.size(); ++ch)
-      if (!Mix_Playing(static_cast<int>(ch)))
+      if (!g_mix->Playing(static_cast<int>(ch)))
         return start(static_cast<int>(ch), sound, volume, loop ? -1 : 0);
     if (!grow_channels()) break;
   }
@@ -133,7 +140,7 @@ VoiceId MixerBackend::play(int sound, float volume, bool loop) {
 }
 
 VoiceId MixerBackend::play_music(int sound, float volume) {
-  Mix_HaltChannel(kMusicChannel);
+  g_mix->HaltChannel(kMusicChannel);
   return start(kMusicChannel, sound, volume, -1);
 }
 
@@ -145,26 +152,26 @@ int MixerBackend::channel_of(VoiceId voice) const {
 void MixerBackend::stop(VoiceId voice) {
   const int ch = channel_of(voice);
   if (ch < 0) return;
-  Mix_HaltChannel(ch);
+  g_mix->HaltChannel(ch);
   channels_[static_cast<size_t>(ch)] = 0;
 }
 
 bool MixerBackend::playing(VoiceId voice) const {
   const int ch = channel_of(voice);
-  return ch >= 0 && Mix_Playing(ch) != 0;
+  return ch >= 0 && g_mix->Playing(ch) != 0;
 }
 
 void MixerBackend::set_volume(VoiceId voice, float volume) {
   const int ch = channel_of(voice);
-  if (ch >= 0) Mix_Volume(ch, mix_volume(volume));
+  if (ch >= 0) g_mix->Volume(ch, mix_volume(volume));
 }
 
 void MixerBackend::set_master_volume(float volume) {
-  Mix_MasterVolume(mix_volume(volume));
+  g_mix->MasterVolume(mix_volume(volume));
 }
 
 int MixerBackend::voices_playing() const {
-  return Mix_Playing(-1);
+  return g_mix->Playing(-1);
 }
 
 }  // namespace pf

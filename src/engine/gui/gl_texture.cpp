@@ -9,7 +9,7 @@ bool context_current() {
   return SDL_GL_GetCurrentContext() != nullptr;
 }
 
-uint32_t upload_rgba(const unsigned char* pixels, int w, int h) {
+static uint32_t upload(GLint format, GLenum layout, const unsigned char* pixels, int w, int h, int alignment) {
   GLint previous = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
   GLuint t = 0;
@@ -20,11 +20,24 @@ uint32_t upload_rgba(const unsigned char* pixels, int w, int h) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  if (layout == GL_RED) {
+    const GLint white_with_alpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    for (int i = 0; i < 4; ++i)
+      glTexParameteri(GL_TEXTURE_2D, static_cast<GLenum>(GL_TEXTURE_SWIZZLE_R + i), white_with_alpha[i]);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+  glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, layout, GL_UNSIGNED_BYTE, pixels);
   // The renderer keeps its own bindings; leave the one it had.
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
   return t;
+}
+
+uint32_t upload_rgba(const unsigned char* pixels, int w, int h) {
+  return upload(GL_RGBA8, GL_RGBA, pixels, w, h, 4);
+}
+
+uint32_t upload_coverage(const unsigned char* alpha, int w, int h) {
+  return upload(GL_R8, GL_RED, alpha, w, h, 1);
 }
 
 void delete_texture(uint32_t texture) {
@@ -35,14 +48,6 @@ void delete_texture(uint32_t texture) {
 void clear_errors() {
   for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
   }
-}
-
-void clamp_to_edges(uint32_t texture) {
-  if (!texture) return;
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 }  // namespace pf::gl

@@ -9,11 +9,13 @@ namespace pf::gl {
 bool context_current();
 // A new linear-filtered, edge-clamped RGBA8 texture of w x h pixels, rows top first; 0 on failure.
 uint32_t upload_rgba(const unsigned char* pixels, int w, int h);
-// Deletes a texture made by upload_rgba.
+// A texture of one 8-bit channel that samples as white with that channel as its alpha (a font
+// atlas's coverage: what an RGBA picture of white texels would give, in a quarter of the memory),
+// filtered and clamped as upload_rgba's are, so drivers that compile a shader per sampler state
+// draw text and pictures with one; 0 on failure.
+uint32_t upload_coverage(const unsigned char* alpha, int w, int h);
+// Deletes a texture made by upload_rgba or upload_coverage.
 void delete_texture(uint32_t texture);
-// Makes a texture clamp at its edges, as upload_rgba's do (for ImGui's font atlas: drivers that
-// compile a shader per sampler state then draw text and pictures with one).
-void clamp_to_edges(uint32_t texture);
 // Clears GL's error flags (ImGui's renderer probes state that GLES lacks).
 void clear_errors();
 

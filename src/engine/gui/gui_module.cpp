@@ -39,6 +39,7 @@ struct Element {
 
 struct GuiModule::Impl {
   bool want_gl = false, gles = false, lays_out_without_gl = true;
+  fs::path cache_folder;  // where a window keeps its baked font atlas (none when empty)
   bool use_gl = false;  // GL is there and ImGui's renderer is set up
   bool started = false;
   ImGuiContext* context = nullptr;
@@ -51,20 +52,23 @@ struct GuiModule::Impl {
   std::vector<Element> in_scene_order;
   uint64_t gathered_scene = 0, gathered_epoch = 0;
   std::vector<Element> elements;  // this frame's, in drawing order
-  uintptr_t clamped_font = 0;     // the font atlas texture last set to clamp at its edges
+  uint32_t font_texture = 0;      // the font atlas's picture on the GPU (ours, one channel)
   ObjectRef pressed;              // the screen image pressed, as last seen
   std::string pressed_path;
   nlohmann::json image_events = nlohmann::json::array();
 
   void start(Scene& scene);
+  void upload_fonts();
   void gather(const Scene& scene);
   void collect(const Scene& scene);
   void draw_elements(ImDrawList& list, Vec2 screen);
   void note_image_presses(Engine& engine);
 };
 
-GuiModule::GuiModule(bool has_gl, bool gles, bool lays_out_without_gl) : impl_(std::make_unique<Impl>()) {
+GuiModule::GuiModule(bool has_gl, bool gles, bool lays_out_without_gl, fs::path cache_folder)
+    : impl_(std::make_unique<Impl>()) {
   impl_->want_gl = has_gl;
+  impl_->cache_folder = std::move(cache_folder);
   impl_->gles = gles;
   impl_->lays_out_without_gl = lays_out_without_gl;
   IMGUI_CHECKVERSION();
@@ -82,6 +86,7 @@ GuiModule::~GuiModule() {
   ImGui::SetCurrentContext(impl_->context);
   // ImGui's renderer frees its GL objects; with the window already gone these calls do nothing.
   if (impl_->use_gl) ImGui_ImplOpenGL3_Shutdown();
+  if (impl_->font_texture && gl::context_current()) gl::delete_texture(impl_->font_texture);
   impl_->gui.reset();
   impl_->fonts.reset();
   ImGui::DestroyContext(impl_->context);
@@ -106,11 +111,37 @@ void GuiModule::Impl::start(Scene& scene) {
     spdlog::error("the GUI renderer cannot start on this GL context: the GUI is not drawn");
     use_gl = false;
   }
-  fonts = std::make_unique<FontLibrary>(*ImGui::GetIO().Fonts, font_file(catalog, "DejaVuSans"),
-                                        font_file(catalog, "DejaVuSans-Bold"), use_gl);
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  if (use_gl) {
+    // ImGui's renderer makes its font texture, as RGBA, with its other GL objects. Give it a single
+    // white texel to make and drop, and draw the atlas from a one-channel texture of ours instead.
+    atlas.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));
+    *atlas.TexPixelsRGBA32 = 0xFFFFFFFFu;
+    atlas.TexWidth = atlas.TexHeight = 1;
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    atlas.Clear();
+  }
+  // A window keeps its baked atlas in the data folder for the next run.
+  fs::path cache = use_gl && !cache_folder.empty() ? cache_folder / "font-atlas.bin" : fs::path();
+  fonts = std::make_unique<FontLibrary>(atlas, font_file(catalog, "DejaVuSans"), font_file(catalog, "DejaVuSans-Bold"),
+                                        use_gl, std::move(cache));
   textures.start(catalog, use_gl);
   skins.start(catalog);
   gui = std::make_unique<ImmediateGui>(*fonts, textures, skins);
+}
+
+void GuiModule::Impl::upload_fonts() {
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  atlas.GetTexDataAsAlpha8(&pixels, &w, &h);
+  if (font_texture) gl::delete_texture(font_texture);
+  font_texture = gl::upload_coverage(pixels, w, h);
+  if (!font_texture) spdlog::error("the font atlas ({}x{}) cannot be made on the GPU: text is not drawn", w, h);
+  atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(font_texture)));
+  // The GPU holds the picture now; a rebuild bakes a new one.
+  atlas.ClearTexData();
 }
 
 // ---- 2. picking ------------------------------------------------------------------------------
@@ -232,16 +263,9 @@ void GuiModule::draw(Scene& scene) {
     for (const Element& e : m.elements)
       if (e.label) m.fonts->font(e.label->bold, e.label->font_size * reference_scale(screen));
   }
-  if (m.fonts->update() && m.use_gl) {
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
-  }
+  if (m.fonts->update() && m.use_gl) m.upload_fonts();
   ImGuiIO& io = ImGui::GetIO();
   if (!m.use_gl) io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(kFontStandIn));
-  if (const auto font = reinterpret_cast<uintptr_t>(io.Fonts->TexID); m.use_gl && font != m.clamped_font) {
-    gl::clamp_to_edges(static_cast<uint32_t>(font));
-    m.clamped_font = font;
-  }
 
   // Input comes from the engine's Input, so scripted and demo input work as a player's does.
   io.DisplaySize = im(screen);

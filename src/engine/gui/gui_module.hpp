@@ -7,6 +7,7 @@
 // order), every active component's on_gui runs, and with GL the draw data is rendered.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,9 @@ class GuiModule final : public Module {
   // `has_gl`: a GL context is current when draw runs; `gles`: it is OpenGL ES 3.0 (else 3.3 core).
   // `lays_out_without_gl`: without GL, screen images and labels still go into the draw data (for
   // checks of it); a headless game leaves them out, as nothing would ever show them. The GUI
-  // pass runs either way.
-  GuiModule(bool has_gl, bool gles, bool lays_out_without_gl = true);
+  // pass runs either way. `cache_folder`: where a window keeps its baked font atlas between runs
+  // (the data folder; empty: nowhere).
+  GuiModule(bool has_gl, bool gles, bool lays_out_without_gl = true, std::filesystem::path cache_folder = {});
   ~GuiModule() override;
   GuiModule(const GuiModule&) = delete;
   GuiModule& operator=(const GuiModule&) = delete;

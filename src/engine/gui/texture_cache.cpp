@@ -1,9 +1,9 @@
 #include "engine/gui/texture_cache.hpp"
 
 #include <spdlog/spdlog.h>
-#include <stb_image.h>
 
 #include "engine/data/asset_catalog.hpp"
+#include "engine/data/picture_file.hpp"
 #include "engine/gui/gl_texture.hpp"
 
 namespace pf {
@@ -34,22 +34,24 @@ TextureCache::Texture TextureCache::load(const std::string& name) {
     return {};
   }
   const std::string path = file->string();
-  int w = 0, h = 0, channels = 0;
+  int w = 0, h = 0;
+  std::string error;
   Texture t;
   if (!upload_) {
-    if (!stbi_info(path.c_str(), &w, &h, &channels)) {
-      spdlog::error("texture {} cannot be read: {}", path, stbi_failure_reason());
+    if (!read_picture_size(*file, w, h, error)) {
+      spdlog::error("texture {} cannot be read: {}", path, error);
       return {};
     }
     t.id = next_stand_in_++;
   } else {
-    unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!pixels) {
-      spdlog::error("texture {} cannot be read: {}", path, stbi_failure_reason());
+    const auto picture = read_picture(*file, RowOrder::TopFirst, error);
+    if (!picture) {
+      spdlog::error("texture {} cannot be read: {}", path, error);
       return {};
     }
-    t.id = gl::upload_rgba(pixels, w, h);
-    stbi_image_free(pixels);
+    w = picture->width;
+    h = picture->height;
+    t.id = gl::upload_rgba(picture->rgba.data(), w, h);
     if (!t.id) {
       spdlog::error("texture {} cannot be made on the GPU", path);
       return {};

@@ -12,8 +12,18 @@ static void near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatc
   if (a->hasContactResponse() && b->hasContactResponse()) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// Bullet's pools of contact manifolds and collision algorithms are made whole (and written through)
+// up front: 4096 of each by default, some 4.5 MB, where a lane's pins and ball touch in a few dozen
+// pairs. Smaller pools hold a game's contacts; past them Bullet takes memory from the heap.
+static btDefaultCollisionConstructionInfo pool_sizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 BulletWorld::BulletWorld(const btVector3& gravity)
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(pool_sizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -106,8 +106,8 @@ void main() {
 }
 )";
 
-bool LitShader::create(std::string& error) {
-  if (!program_.build(kVertex, kFragment, error)) return false;
+bool LitShader::create(std::string& error, const ProgramCache* cache) {
+  if (!program_.build(kVertex, kFragment, error, cache)) return false;
   auto at = [this](const char* name) { return program_.uniform(name); };
   u_.model = at("u_model");
   u_.normal_matrix = at("u_normal_matrix");

@@ -10,6 +10,8 @@
 
 namespace pf {
 
+class ProgramCache;
+
 class LitShader {
  public:
   // Most lights drawn at once (the key light and three more).
@@ -26,8 +28,9 @@ class LitShader {
     GLint fog_on = -1, fog_color = -1, fog_range = -1;
   };
 
-  // Builds the program; false with `error` (the driver's log) when it cannot.
-  bool create(std::string& error);
+  // Builds the program (its binary kept in `cache` when given); false with `error` (the driver's
+  // log) when it cannot.
+  bool create(std::string& error, const ProgramCache* cache = nullptr);
   void use() const { program_.use(); }
   const Uniforms& u() const { return u_; }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The smaller levels of an sRGB picture, made on the CPU: each level halves the one above (a
-// side of 1 stays 1), every texel the average of the 2x2 (or 2x1) texels above it, colour averaged
-// as light (in linear space) and written back as sRGB, alpha averaged as it is. Software GL drivers
-// make mipmaps through a slow generic path; this is the same result for a fraction of the work.
+// The smaller levels of an sRGB picture, made on the CPU with stb's resizer: each level halves the
+// one above (a side of 1 stays 1), every texel the average of the 2x2 (or 2x1) texels above it,
+// colour averaged as light (in linear space) and written back as sRGB, alpha averaged as it is.
+// Software GL drivers make mipmaps through a slow generic path; this is the same result for a
+// fraction of the work.
 
 #include <cstdint>
 #include <vector>

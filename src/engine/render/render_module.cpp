@@ -23,7 +23,7 @@
 
 namespace pf {
 
-static constexpr int kShadowMapSize = 2048;
+static constexpr int kShadowMapSize = 1024;
 
 // Colours in files are sRGB; lighting is done in linear light.
 static Vec3 linear(const Vec3& srgb) {
@@ -33,18 +33,18 @@ static Vec3 linear(const Vec3& srgb) {
 // ---- 1. set-up ------------------------------------------------------------------------------
 
 RenderModule::RenderModule(Engine& engine, const AssetCatalog& catalog, MaterialLibrary& materials,
-                           FramebufferCapture& capture)
-    : engine_(engine), materials_(materials), capture_(capture), textures_(catalog) {}
+                           FramebufferCapture& capture, const std::filesystem::path& program_folder)
+    : engine_(engine), materials_(materials), capture_(capture), textures_(catalog), programs_(program_folder) {}
 
 std::unique_ptr<RenderModule> RenderModule::create(Engine& engine, const AssetCatalog& catalog,
                                                    MaterialLibrary& materials, FramebufferCapture& capture,
-                                                   std::string& error) {
-  std::unique_ptr<RenderModule> m(new RenderModule(engine, catalog, materials, capture));
-  if (!m->shader_.create(error)) {
+                                                   const std::filesystem::path& program_folder, std::string& error) {
+  std::unique_ptr<RenderModule> m(new RenderModule(engine, catalog, materials, capture, program_folder));
+  if (!m->shader_.create(error, &m->programs_)) {
     error = "the lit shader: " + error;
     return nullptr;
   }
-  if (!m->shadow_map_.create(kShadowMapSize, error)) {
+  if (!m->shadow_map_.create(kShadowMapSize, error, &m->programs_)) {
     error = "the shadow map: " + error;
     return nullptr;
   }
@@ -228,7 +228,7 @@ void RenderModule::draw_shadows(const Camera& camera, float aspect) {
   const ShadowFit fit = fit_shadow(slice, key.direction(), receivers, casters, shadow_map_.size());
   light_view_projection_ = fit.view_projection;
   shadow_texel_world_ = fit.texel_world;
-  shadow_map_.begin(fit.view_projection);
+  if (!shadow_map_.begin(fit.view_projection)) return;
   for (const auto* list : {&opaque_, &transparent_})
     for (const Item& item : *list)
       if (item.renderer->cast_shadows) shadow_map_.draw_caster(*item.mesh, item.model);

@@ -4,6 +4,7 @@
 // front to back, then transparent ones back to front. The screen images and GUI are drawn over it
 // by the GUI module, which is added after this one.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/module.hpp"
 #include "engine/render/lit_shader.hpp"
 #include "engine/render/mesh_cache.hpp"
+#include "engine/render/program_cache.hpp"
 #include "engine/render/shadow_map.hpp"
 #include "engine/render/surface_texture_cache.hpp"
 
@@ -27,11 +29,12 @@ class FramebufferCapture;
 
 class RenderModule final : public Module {
  public:
-  // Builds the programs and the shadow map in the current GL context; null with `error` set when
-  // the driver refuses them. `capture` is told when frames begin and end.
+  // Builds the programs and the shadow map in the current GL context (the programs' binaries kept
+  // in `program_folder` between runs, when the driver offers them; empty: not kept); null with
+  // `error` set when the driver refuses them. `capture` is told when frames begin and end.
   static std::unique_ptr<RenderModule> create(Engine& engine, const AssetCatalog& catalog,
                                               MaterialLibrary& materials, FramebufferCapture& capture,
-                                              std::string& error);
+                                              const std::filesystem::path& program_folder, std::string& error);
 
   // Frame bookkeeping of the screen capture.
   void begin_frame(Scene& scene) override;
@@ -44,7 +47,7 @@ class RenderModule final : public Module {
 
  private:
   RenderModule(Engine& engine, const AssetCatalog& catalog, MaterialLibrary& materials,
-               FramebufferCapture& capture);
+               FramebufferCapture& capture, const std::filesystem::path& program_folder);
 
   struct Item {
     const MeshRenderer* renderer = nullptr;
@@ -64,6 +67,7 @@ class RenderModule final : public Module {
   MaterialLibrary& materials_;
   FramebufferCapture& capture_;
   SurfaceTextureCache textures_;
+  ProgramCache programs_;
   MeshCache meshes_;
   LitShader shader_;
   ShadowMap shadow_map_;

@@ -30,14 +30,17 @@ void install_render_data(Engine& engine, AssetCatalog& catalog) {
   engine.add_module(std::make_unique<RenderDataModule>());
 }
 
-bool install_renderer(Engine& engine, const AssetCatalog& catalog, std::string& error) {
+bool install_renderer(Engine& engine, const AssetCatalog& catalog, const std::filesystem::path& data_folder,
+                      std::string& error) {
   auto* materials = engine.systems().find<MaterialLibrary>();
   if (!materials) {
     error = "install_render_data must come first";
     return false;
   }
   auto capture = std::make_unique<FramebufferCapture>(engine);
-  auto module = RenderModule::create(engine, catalog, *materials, *capture, error);
+  // Program binaries are kept in the data folder, where the next run finds them.
+  const std::filesystem::path programs = data_folder.empty() ? data_folder : data_folder / "programs";
+  auto module = RenderModule::create(engine, catalog, *materials, *capture, programs, error);
   if (!module) return false;
   engine.systems().add<ScreenCapture>(std::move(capture));
   engine.add_module(std::move(module));

@@ -1,7 +1,10 @@
 #include "engine/render/shader_program.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
+
+#include "engine/render/program_cache.hpp"
 
 namespace pf {
 
@@ -38,8 +41,22 @@ static GLuint compile(GLenum stage, const std::string& source, std::string& erro
   return s;
 }
 
-bool ShaderProgram::build(const char* vertex_source, const char* fragment_source, std::string& error) {
+// The meshes' attribute slots, the same for every program.
+static constexpr const char* kAttributes[] = {"a_position", "a_normal", "a_uv"};
+
+bool ShaderProgram::build(const char* vertex_source, const char* fragment_source, std::string& error,
+                          const ProgramCache* cache) {
   const std::string head = header();
+  std::string whole;
+  if (cache && cache->enabled()) {
+    whole = head + vertex_source + "\n//--- fragment\n" + head + fragment_source + "\n//--- attributes";
+    for (const char* a : kAttributes) whole += std::string(" ") + a;
+    if (const GLuint kept = cache->load(whole)) {
+      if (id_) glDeleteProgram(id_);
+      id_ = kept;
+      return true;
+    }
+  }
   const GLuint vs = compile(GL_VERTEX_SHADER, head + vertex_source, error);
   if (!vs) return false;
   const GLuint fs = compile(GL_FRAGMENT_SHADER, head + fragment_source, error);
@@ -50,10 +67,8 @@ bool ShaderProgram::build(const char* vertex_source, const char* fragment_source
   const GLuint p = glCreateProgram();
   glAttachShader(p, vs);
   glAttachShader(p, fs);
-  // The meshes' attribute slots, the same for every program.
-  glBindAttribLocation(p, 0, "a_position");
-  glBindAttribLocation(p, 1, "a_normal");
-  glBindAttribLocation(p, 2, "a_uv");
+  for (GLuint slot = 0; slot < std::size(kAttributes); ++slot) glBindAttribLocation(p, slot, kAttributes[slot]);
+  if (!whole.empty()) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(p);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -68,6 +83,7 @@ bool ShaderProgram::build(const char* vertex_source, const char* fragment_source
     glDeleteProgram(p);
     return false;
   }
+  if (!whole.empty()) cache->keep(whole, p);
   if (id_) glDeleteProgram(id_);
   id_ = p;
   return true;

@@ -9,6 +9,8 @@
 
 namespace pf {
 
+class ProgramCache;
+
 class ShaderProgram {
  public:
   ShaderProgram() = default;
@@ -18,8 +20,11 @@ class ShaderProgram {
   ShaderProgram(ShaderProgram&& other) noexcept : id_(other.id_) { other.id_ = 0; }
   ShaderProgram& operator=(ShaderProgram&& other) noexcept;
 
-  // Compiles and links; on failure returns false and sets `error` to the driver's log.
-  bool build(const char* vertex_source, const char* fragment_source, std::string& error);
+  // Compiles and links (or, with a cache, links the binary kept from an earlier run, and keeps
+  // the binary of one linked from source); on failure returns false and sets `error` to the
+  // driver's log.
+  bool build(const char* vertex_source, const char* fragment_source, std::string& error,
+             const ProgramCache* cache = nullptr);
   // True once built.
   bool ready() const { return id_ != 0; }
   // The location of a uniform (-1 when the program has none of that name); look it up once.

@@ -1,5 +1,7 @@
 #include "engine/render/shadow_map.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/gpu_mesh.hpp"
@@ -17,14 +19,19 @@ static const char* const kDepthFragment = R"(
 void main() {}
 )";
 
-bool ShadowMap::create(int size, std::string& error) {
-  if (!program_.build(kDepthVertex, kDepthFragment, error)) return false;
+bool ShadowMap::create(int size, std::string& error, const ProgramCache* cache) {
+  if (!program_.build(kDepthVertex, kDepthFragment, error, cache)) return false;
   u_light_view_projection_ = program_.uniform("u_light_view_projection");
   u_model_ = program_.uniform("u_model");
   size_ = size;
+  return true;
+}
+
+bool ShadowMap::make_target() {
   glGenTextures(1, &depth_);
   glBindTexture(GL_TEXTURE_2D, depth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+  // 16 bits of depth over the light's fitted view are finer than a texel's footprint needs.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -42,11 +49,12 @@ bool ShadowMap::create(int size, std::string& error) {
   glReadBuffer(GL_NONE);
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (status != GL_FRAMEBUFFER_COMPLETE) {
-    error = "the shadow map's framebuffer is incomplete (status " + std::to_string(status) + ")";
-    return false;
-  }
-  return true;
+  if (status == GL_FRAMEBUFFER_COMPLETE) return true;
+  spdlog::error("the shadow map's framebuffer is incomplete (status {}): drawing without shadows", status);
+  glDeleteFramebuffers(1, &fbo_);
+  glDeleteTextures(1, &depth_);
+  fbo_ = depth_ = 0;
+  return false;
 }
 
 ShadowMap::~ShadowMap() {
@@ -54,7 +62,9 @@ ShadowMap::~ShadowMap() {
   if (depth_) glDeleteTextures(1, &depth_);
 }
 
-void ShadowMap::begin(const Mat4& light_view_projection) {
+bool ShadowMap::begin(const Mat4& light_view_projection) {
+  if (!depth_ && !target_failed_) target_failed_ = !make_target();
+  if (!depth_) return false;
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, size_, size_);
   // Depth is only written while the depth test is on.
@@ -69,6 +79,7 @@ void ShadowMap::begin(const Mat4& light_view_projection) {
   glPolygonOffset(1.5f, 3.0f);
   program_.use();
   glUniformMatrix4fv(u_light_view_projection_, 1, GL_FALSE, glm::value_ptr(light_view_projection));
+  return true;
 }
 
 void ShadowMap::draw_caster(const GpuMesh& mesh, const Mat4& model) const {

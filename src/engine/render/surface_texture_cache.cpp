@@ -1,13 +1,12 @@
 #include "engine/render/surface_texture_cache.hpp"
 
 #include <spdlog/spdlog.h>
-#include <stb_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "engine/data/asset_catalog.hpp"
+#include "engine/data/picture_file.hpp"
 #include "engine/render/mip_chain.hpp"
 
 namespace pf {
@@ -72,20 +71,10 @@ GLuint SurfaceTextureCache::get(const std::string& name) {
 SurfaceTextureCache::Decoded SurfaceTextureCache::decode(std::filesystem::path file) {
   Decoded d;
   d.file = std::move(file);
-  int channels = 0;
-  unsigned char* pixels = stbi_load(d.file.string().c_str(), &d.width, &d.height, &channels, 4);
-  if (!pixels) {
-    d.error = stbi_failure_reason();
-    return d;
+  if (auto picture = read_picture(d.file, RowOrder::BottomFirst, d.error)) {
+    d.picture = std::move(*picture);
+    d.levels = srgb_mip_chain(d.picture.rgba.data(), d.picture.width, d.picture.height);
   }
-  // Images list their top row first; texture coordinate v = 0 is the bottom of the picture.
-  const size_t row = static_cast<size_t>(d.width) * 4;
-  d.rgba.resize(row * static_cast<size_t>(d.height));
-  for (int y = 0; y < d.height; ++y)
-    std::memcpy(d.rgba.data() + static_cast<size_t>(d.height - 1 - y) * row, pixels + static_cast<size_t>(y) * row,
-                row);
-  stbi_image_free(pixels);
-  d.levels = srgb_mip_chain(d.rgba.data(), d.width, d.height);
   return d;
 }
 
@@ -107,13 +96,14 @@ GLuint SurfaceTextureCache::load(const std::string& name) {
   }
   GLint max_size = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
-  if (d.width > max_size || d.height > max_size) {
-    spdlog::error("texture \"{}\": {}x{} is larger than this GL allows ({}); drawing plain white", name, d.width,
-                  d.height, max_size);
+  const Picture& p = d.picture;
+  if (p.width > max_size || p.height > max_size) {
+    spdlog::error("texture \"{}\": {}x{} is larger than this GL allows ({}); drawing plain white", name, p.width,
+                  p.height, max_size);
     return white_;
   }
-  const GLuint t = upload(d.rgba.data(), d.width, d.height, d.levels, max_anisotropy_);
-  spdlog::debug("texture \"{}\": {}x{} from {}", name, d.width, d.height, d.file.string());
+  const GLuint t = upload(p.rgba.data(), p.width, p.height, d.levels, max_anisotropy_);
+  spdlog::debug("texture \"{}\": {}x{} from {}", name, p.width, p.height, d.file.string());
   return t;
 }
 

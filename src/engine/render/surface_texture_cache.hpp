@@ -1,6 +1,6 @@
 #pragma once
 // Textures for 3D surfaces by name (textures/NAME.png: sRGB, mipmapped, repeating), read with
-// stb_image and uploaded the first time something draws with them, then kept. A missing or
+// the picture reader and uploaded the first time something draws with them, then kept. A missing or
 // unreadable file is logged once and drawn as plain white. (The GUI keeps its own, plain ones.)
 // Pictures asked for ahead are decoded (and their mipmaps made) on threads of their own, so a
 // scene's first frame waits for the slowest picture rather than for all of them in turn.
@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/data/picture_file.hpp"
 #include "engine/render/mip_chain.hpp"
 
 namespace pf {
@@ -36,8 +37,7 @@ class SurfaceTextureCache {
   // A picture read from its file, bottom row first, with its smaller levels.
   struct Decoded {
     std::filesystem::path file;
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
+    Picture picture;
     std::vector<MipLevel> levels;
     std::string error;  // why it could not be read
   };
