@@ -50,7 +50,10 @@ void ObjectBuilder::fail(const Object* object, const std::string& what) const {
   throw DataError(where + ": " + what);
 }
 
-Object& ObjectBuilder::make_object(Scene& scene, const json& j, Object* parent, std::vector<Pending>& pending) {
+Object& ObjectBuilder::make_object(Scene& scene, const json& j, Object* parent, std::vector<Pending>& pending,
+                                   int depth) {
+  if (depth > kMaxObjectDepth)
+    fail(parent, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
   if (!j.is_object()) fail(parent, "an object must be a JSON object, found " + json_text(j));
   if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
     fail(parent, "every object needs a non-empty \"name\"");
@@ -91,7 +94,7 @@ Object& ObjectBuilder::make_object(Scene& scene, const json& j, Object* parent, 
   }
   if (j.contains("children")) {
     if (!j["children"].is_array()) fail(&o, "\"children\" must be an array");
-    for (const auto& child : j["children"]) make_object(scene, child, &o, pending);
+    for (const auto& child : j["children"]) make_object(scene, child, &o, pending, depth + 1);
   }
   return o;
 }
@@ -112,7 +115,7 @@ std::vector<Object*> ObjectBuilder::build_impl(Scene& scene, const json& objects
   std::vector<Pending> pending;
   try {
     for (const auto& j : objects) {
-      Object& top = make_object(scene, j, parent, pending);
+      Object& top = make_object(scene, j, parent, pending, 1);
       if (position) top.set_position(*position);
       if (rotation) top.set_rotation(*rotation);
       tops.push_back(&top);

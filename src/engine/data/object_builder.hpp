@@ -17,6 +17,9 @@
 
 namespace pf {
 
+// How deep objects may nest in a scene or template file, template copies included.
+inline constexpr int kMaxObjectDepth = 50;
+
 class ObjectBuilder {
  public:
   ObjectBuilder(const TypeRegistry& types, const AssetLookup* assets, std::filesystem::path file)
@@ -37,7 +40,8 @@ class ObjectBuilder {
   };
   std::vector<Object*> build_impl(Scene& scene, const nlohmann::json& objects, Object* parent,
                                   const Vec3* position, const Quat* rotation);
-  Object& make_object(Scene& scene, const nlohmann::json& j, Object* parent, std::vector<Pending>& pending);
+  Object& make_object(Scene& scene, const nlohmann::json& j, Object* parent, std::vector<Pending>& pending,
+                      int depth);
   [[noreturn]] void fail(const Object* object, const std::string& what) const;
 
   const TypeRegistry& types_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/data_error.hpp"
+#include "engine/data/object_builder.hpp"
 
 namespace pf {
 
@@ -80,31 +81,35 @@ class Expander {
  public:
   explicit Expander(json templates) : templates_(std::move(templates)) {}
 
-  // Expands the uses in a list of objects under the object at `path` ("" at the root).
-  void expand_list(json& list, const std::string& path) {
+  // Expands the uses in a list of objects under the object at `path` ("" at the root), `depth`
+  // levels down (1 at the root).
+  void expand_list(json& list, const std::string& path, int depth) {
     if (!list.is_array()) return;  // the object builder says what is wrong with it
+    if (depth > kMaxObjectDepth && !list.empty())
+      throw DataError("under \"" + path + "\": objects nested deeper than " +
+                      std::to_string(kMaxObjectDepth) + " levels");
     json out = json::array();
     for (auto& entry : list) {
       if (entry.is_object() && entry.contains("template")) {
-        for (auto& copy : make_copies(entry, path)) out.push_back(std::move(copy));
+        for (auto& copy : make_copies(entry, path, depth)) out.push_back(std::move(copy));
         continue;
       }
-      expand_children(entry, path);
+      expand_children(entry, path, depth);
       out.push_back(std::move(entry));
     }
     list = std::move(out);
   }
 
  private:
-  void expand_children(json& object, const std::string& path) {
+  void expand_children(json& object, const std::string& path, int depth) {
     if (!object.is_object() || !object.contains("children")) return;
     const json& name = object.contains("name") ? object["name"] : json();
     const std::string here =
         (path.empty() ? "" : path + "/") + (name.is_string() ? name.get<std::string>() : "?");
-    expand_list(object["children"], here);
+    expand_list(object["children"], here, depth + 1);
   }
 
-  std::vector<json> make_copies(const json& use, const std::string& path) {
+  std::vector<json> make_copies(const json& use, const std::string& path, int depth) {
     const std::string where = (path.empty() ? "" : "under \"" + path + "\": ");
     const json& name_j = use["template"];
     if (!name_j.is_string())
@@ -167,7 +172,7 @@ class Expander {
           throw DataError(copy_at + "a template holds objects, found " + object.dump());
         if (use.contains("step")) move_by(object, step, static_cast<double>(k), copy_at);
       }
-      expand_list(copy, path);
+      expand_list(copy, path, depth);
       made_ += copy.size();
       if (made_ > kMaxMade)
         throw DataError(at + "makes more than " + std::to_string(kMaxMade) + " objects in all");
@@ -214,7 +219,7 @@ void expand_repeated_objects(json& file) {
     if (!body.is_array() || body.empty())
       throw DataError("template \"" + name + "\" must be an object or a list of objects");
   }
-  if (file.contains("objects")) Expander(std::move(templates)).expand_list(file["objects"], "");
+  if (file.contains("objects")) Expander(std::move(templates)).expand_list(file["objects"], "", 1);
 }
 
 }  // namespace pf
