@@ -1,5 +1,6 @@
 #include "engine/data/object_builder.hpp"
 
+#include <functional>
 #include <set>
 
 #include "engine/core/data_error.hpp"
@@ -10,11 +11,14 @@ namespace pf {
 using nlohmann::json;
 
 // Resolves the names a file gives to object fields: first inside the objects this file builds
-// (by path from one of its top-level objects), then anywhere in the scene.
-class BuildContext : public FieldContext {
+// (by path from one of its top-level objects), then anywhere in the scene. Assets are looked up in
+// the catalogue, and every template a field names is told to the builder's hook.
+class BuildContext : public FieldContext, public AssetLookup {
  public:
-  BuildContext(Scene& scene, const std::vector<Object*>& tops, const AssetLookup* assets)
-      : scene_(scene), tops_(tops), assets_(assets) {}
+  using TemplateNamed = std::function<void(const std::string&)>;
+  BuildContext(Scene& scene, const std::vector<Object*>& tops, const AssetLookup* assets,
+               const TemplateNamed& template_named)
+      : scene_(scene), tops_(tops), assets_(assets), template_named_(template_named) {}
   Object* resolve_object(std::string_view name) const override {
     for (Object* top : tops_) {
       if (top->name() == name) return top;
@@ -26,7 +30,13 @@ class BuildContext : public FieldContext {
       if (Object* o = find_below(top, name)) return o;
     return scene_.find_any(name);
   }
-  const AssetLookup* assets() const override { return assets_; }
+  const AssetLookup* assets() const override { return assets_ ? this : nullptr; }
+  bool has(AssetKind kind, std::string_view name) const override { return assets_->has(kind, name); }
+  std::string problem(AssetKind kind, std::string_view name) const override {
+    std::string p = assets_->problem(kind, name);
+    if (p.empty() && kind == AssetKind::Template && template_named_) template_named_(std::string(name));
+    return p;
+  }
 
  private:
   static Object* find_below(Object* o, std::string_view name) {
@@ -39,6 +49,7 @@ class BuildContext : public FieldContext {
   Scene& scene_;
   const std::vector<Object*>& tops_;
   const AssetLookup* assets_;
+  const TemplateNamed& template_named_;
 };
 
 static const std::set<std::string> kObjectKeys = {"name", "tag", "active", "position", "rotation",
@@ -132,7 +143,7 @@ std::vector<Object*> ObjectBuilder::build_impl(Scene& scene, const json& objects
         p.object->add_component(std::move(c));
       }
 
-    BuildContext ctx(scene, tops, assets_);
+    BuildContext ctx(scene, tops, assets_, template_named_);
     for (const Pending& p : pending) {
       size_t slot = 0;
       for (const auto& cj : *p.components) {

@@ -7,6 +7,7 @@
 // file), then creation of what is active.
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class ObjectBuilder {
   // rotation before any component is created.
   std::vector<Object*> build_placed(Scene& scene, const nlohmann::json& objects, const Vec3& position,
                                     const Quat& rotation);
+  // Called with each template a field of the build names (after the catalogue found it usable); a
+  // DataError it throws fails the build at that field.
+  void on_template_named(std::function<void(const std::string&)> hook) { template_named_ = std::move(hook); }
 
  private:
   struct Pending {
@@ -48,6 +52,7 @@ class ObjectBuilder {
   const AssetLookup* assets_;
   std::filesystem::path file_;
   std::vector<Object*> made_;  // every object of the build under way
+  std::function<void(const std::string&)> template_named_;
 };
 
 }  // namespace pf

@@ -2,6 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include <functional>
+#include <set>
+#include <vector>
+
 #include "engine/core/data_error.hpp"
 #include "engine/data/data_file.hpp"
 #include "engine/data/object_builder.hpp"
@@ -80,6 +84,29 @@ TemplateLoader::TemplateLoader(AssetCatalog& assets) : assets_(assets) {
   assets.set_check(AssetKind::Template, [](const std::filesystem::path& file) { read_template_file(file); });
 }
 
+// A template whose instance names itself, or a template that leads back to it, would make a new
+// instance every time one is made (a rack whose score keeper sets up a rack...), without end.
+void TemplateLoader::refuse_a_loop(const std::string& making, const std::string& named) {
+  names_[making].insert(named);
+  // Depth first through the templates each one's instances are known to name.
+  std::vector<std::string> chain{making};
+  std::set<std::string> seen;
+  const std::function<bool(const std::string&)> leads_back = [&](const std::string& t) {
+    chain.push_back(t);
+    if (t == making) return true;
+    if (seen.insert(t).second)
+      if (auto it = names_.find(t); it != names_.end())
+        for (const auto& next : it->second)
+          if (leads_back(next)) return true;
+    chain.pop_back();
+    return false;
+  };
+  if (!leads_back(named)) return;
+  std::string loop;
+  for (const auto& t : chain) loop += (loop.empty() ? "" : " -> ") + t;
+  throw DataError("template \"" + making + "\" would make itself again, without end (" + loop + ")");
+}
+
 Object* TemplateLoader::instantiate(Scene& scene, const std::string& template_name, const Vec3& position,
                                     const Quat& rotation) {
   last_error_.clear();
@@ -93,6 +120,7 @@ Object* TemplateLoader::instantiate(Scene& scene, const std::string& template_na
     }
     file_name = it->second.file;
     ObjectBuilder builder(scene.engine().types(), &assets_, file_name);
+    builder.on_template_named([&](const std::string& named) { refuse_a_loop(template_name, named); });
     // The instance is placed before its components are created, so bodies start where it stands.
     json objects = json::array({it->second.object});
     objects[0].erase("position");

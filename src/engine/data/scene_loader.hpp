@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "engine/core/engine.hpp"
@@ -48,7 +49,12 @@ class TemplateLoader : public TemplateFactory {
     nlohmann::json object;  // the template's one object, its repeated objects made
     std::string file;
   };
+  // Refuses (throws DataError) a template named by a field of an instance of `making` that leads
+  // back to `making`; remembers what each template's instances name.
+  void refuse_a_loop(const std::string& making, const std::string& named);
+
   std::map<std::string, Parsed, std::less<>> parsed_;  // each template file is read once
+  std::map<std::string, std::set<std::string>, std::less<>> names_;  // templates an instance names
   std::string last_error_;
 };
 

@@ -241,6 +241,12 @@ TEST_F(ProgramTest, ADamagedDataFileOfTheLaneEndsWithStatus3AndOneLine) {
       {"templates/Pins.json",
        R"({"objects": [{"name": "Pins", "components": [{"type": "RigidBody", "mass": "heavy"}]}]})",
        {"object \"Pins\": component \"RigidBody\": field \"mass\": expected a number"}},
+      // A rack whose score keeper sets up a rack would make a new rack and keeper every frame.
+      {"templates/Pins.json",
+       R"({"objects": [{"name": "Pins", "children": [{"name": "keeper", "components": [
+           {"type": "set_socre", "Pins": "Pins"}]}]}]})",
+       {"object \"Pins/keeper\": component \"set_socre\": field \"Pins\": template \"Pins\" would make "
+        "itself again, without end (Pins -> Pins)"}},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(std::string(c.file) + " " + c.text);

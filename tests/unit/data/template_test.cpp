@@ -133,5 +133,51 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedTemplateTest, ::testing::ValuesIn(kDamage
                            return std::string(p.param.name);
                          });
 
+// A template whose instance would make the template again, by naming it or a template that leads
+// back to it, is refused at that instance: otherwise each new instance makes another, without end.
+TEST(TemplateTest, ATemplateThatWouldMakeItselfIsRefused) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "templates");
+  const auto maker = [](const std::string& name, const std::string& makes) {
+    return R"({"objects": [{"name": ")" + name +
+           R"(", "children": [{"name": "Maker", "components": [{"type": "Kinds", "prefab": ")" + makes +
+           R"("}]}]}]})";
+  };
+  dir.write("templates/Loop.json", maker("Loop", "Loop"));
+  dir.write("templates/A.json", maker("A", "B"));
+  dir.write("templates/B.json", maker("B", "A"));
+  dir.write("templates/C.json", maker("C", "Plain"));
+  dir.write("templates/Plain.json", R"({"objects": [{"name": "Plain"}]})");
+  Harness h({dir.path(), fixture_assets()});
+  ASSERT_TRUE(h.load("First"));
+  const struct {
+    const char* instance;
+    const char* refused_with;  // null: made
+  } table[] = {
+      {"Loop", "template \"Loop\" would make itself again, without end (Loop -> Loop)"},
+      {"C", nullptr},
+      {"Plain", nullptr},
+      {"A", nullptr},  // what B's instances name is not known yet
+      {"B", "template \"B\" would make itself again, without end (B -> A -> B)"},
+      {"A", "template \"A\" would make itself again, without end (A -> B -> A)"},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.instance);
+    const size_t before = h.scene().object_count();
+    Object* made = h.engine.instantiate(c.instance, Vec3(0), Quat(1, 0, 0, 0));
+    if (!c.refused_with) {
+      EXPECT_NE(made, nullptr) << h.templates.last_error();
+      continue;
+    }
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(h.scene().object_count(), before);
+    const std::string& error = h.templates.last_error();
+    const std::string where = (dir.path() / "templates" / (std::string(c.instance) + ".json")).string() +
+                              ": object \"" + c.instance +
+                              "/Maker\": component \"Kinds\": field \"prefab\": ";
+    EXPECT_EQ(error, where + c.refused_with);
+  }
+}
+
 }  // namespace
 }  // namespace pf::test
