@@ -27,7 +27,8 @@ bool parse_side(std::string_view text, int& side) {
 bool parse_size(const std::string& text, int& w, int& h) {
   const auto x = text.find_first_of("xX");
   if (x == std::string::npos) return false;
-  return parse_side(std::string_view(text).substr(0, x), w) && parse_side(std::string_view(text).substr(x + 1), h);
+  return parse_side(std::string_view(text).substr(0, x), w) &&
+         parse_side(std::string_view(text).substr(x + 1), h);
 }
 
 // The first fault of the options that CLI11's own checks let through, or "".
@@ -41,9 +42,9 @@ std::string check_options(const pf::RunOptions& options, const CLI::App& cli, co
   }
   std::error_code ec;
   if (!script.empty()) {
-    if (std::filesystem::is_directory(script, ec)) return "--script " + script + " is a folder, not a script file";
-    if (!std::filesystem::exists(script, ec))
-      return "--script " + script + ": no such file";
+    if (std::filesystem::is_directory(script, ec))
+      return "--script " + script + " is a folder, not a script file";
+    if (!std::filesystem::exists(script, ec)) return "--script " + script + ": no such file";
   }
   return "";
 }
@@ -63,15 +64,18 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"desktop", "android", "ios"}));
   cli.add_option("--size", size, "screen size WxH in pixels (default 720x1280)");
   cli.add_option("--scene", options.scene, "first scene, by name or by the path of a scene file");
-  cli.add_option("--frame-dt", options.frame_dt, "fixed frame time in seconds")->check(CLI::Range(0.0001, 1.0));
+  cli.add_option("--frame-dt", options.frame_dt, "fixed frame time in seconds")
+      ->check(CLI::Range(0.0001, 1.0));
   cli.add_flag("--demo", options.demo, "the built-in bowler plays");
   cli.add_option("--games", options.games, "demo: stop after N games")->check(CLI::NonNegativeNumber);
   cli.add_option("--players", options.players, "demo: 1 or 2 players")->check(CLI::Range(1, 2));
-  cli.add_option("--screenshots", screenshot_dir, "demo: save a screenshot after every bowling frame into this folder");
+  cli.add_option("--screenshots", screenshot_dir,
+                 "demo: save a screenshot after every bowling frame into this folder");
   cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen");
   cli.add_flag("--gles", options.gles, "use an OpenGL ES 3.0 context");
   cli.add_option("--log-level", options.log_level, "trace, debug, info, warn, error or off");
-  cli.add_option("--quit-after-frames", options.quit_after_frames, "end after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--quit-after-frames", options.quit_after_frames, "end after N frames")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--asset-dir", asset_dirs, "an extra asset folder searched first (repeatable)");
   try {
     cli.parse(argc, argv);

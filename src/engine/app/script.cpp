@@ -62,7 +62,8 @@ std::vector<ScriptCommand> parse_script(const std::string& text) {
 
 std::vector<ScriptCommand> read_script(const std::filesystem::path& file) {
   std::error_code ec;
-  if (fs::is_directory(file, ec)) throw ScriptError(0, "the script " + file.string() + " is a folder, not a file");
+  if (fs::is_directory(file, ec))
+    throw ScriptError(0, "the script " + file.string() + " is a folder, not a file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScriptError(0, "cannot read the script " + file.string());
   std::stringstream ss;

@@ -31,9 +31,9 @@ class ScriptFailure : public std::runtime_error {
 };
 
 struct ScriptCommand {
-  int line = 0;                               // 1-based line in the file
-  std::vector<std::string> words;             // the command and its arguments, quotes removed
-  std::function<void(Runtime&)> run;          // carries it out; throws ScriptFailure
+  int line = 0;                       // 1-based line in the file
+  std::vector<std::string> words;     // the command and its arguments, quotes removed
+  std::function<void(Runtime&)> run;  // carries it out; throws ScriptFailure
 };
 
 // Splits a script's text into commands and reads each by its command's grammar; throws ScriptError.

@@ -48,8 +48,8 @@ Step read_wait(ScriptWords& w) {
     // The frame time is known only now (a tiny --frame-dt makes a long wait of very many frames).
     const double frames = std::ceil(seconds / run.fixed_dt() - 1e-6);
     if (frames > double(kMaxScriptFrames))
-      throw ScriptFailure(fmt::format("wait {} is more than {} frames of {} s, the most one command runs", seconds,
-                                      kMaxScriptFrames, run.fixed_dt()));
+      throw ScriptFailure(fmt::format("wait {} is more than {} frames of {} s, the most one command runs",
+                                      seconds, kMaxScriptFrames, run.fixed_dt()));
     run.run_frames(static_cast<long>(frames));
   };
 }
@@ -111,7 +111,8 @@ Step read_move(ScriptWords& w) {
   std::string name = w.word();
   Vec3 to;
   for (int i = 0; i < 3; ++i)
-    to[i] = static_cast<float>(w.number(-kMaxPosition, kMaxPosition, "move needs three numbers from -1e6 to 1e6"));
+    to[i] = static_cast<float>(
+        w.number(-kMaxPosition, kMaxPosition, "move needs three numbers from -1e6 to 1e6"));
   w.end();
   return [name, to](Runtime& run) {
     Object* o = run.engine().scene() ? run.engine().scene()->find_any(name) : nullptr;
@@ -131,7 +132,8 @@ Step read_set(ScriptWords& w) {
   std::string key = w.word();
   Step step;
   if (kind == "int") {
-    const auto value = static_cast<int32_t>(w.integer(INT32_MIN, INT32_MAX, "set int needs a 32-bit whole number"));
+    const auto value =
+        static_cast<int32_t>(w.integer(INT32_MIN, INT32_MAX, "set int needs a 32-bit whole number"));
     step = [key, value](Runtime& run) { run.settings().set_int(key, value); };
   } else if (kind == "text") {
     step = [key, value = w.word()](Runtime& run) { run.settings().set_text(key, value); };
@@ -160,7 +162,8 @@ Step read_dump(ScriptWords& w) {
 Step read_screenshot(ScriptWords& w) {
   std::string file = w.word();
   const int factor =
-      w.more() ? static_cast<int>(w.integer(1, 8, "a screenshot's size factor is a whole number from 1 to 8")) : 1;
+      w.more() ? static_cast<int>(w.integer(1, 8, "a screenshot's size factor is a whole number from 1 to 8"))
+               : 1;
   w.end();
   return [file, factor](Runtime& run) { run.engine().systems().get<ScreenCapture>().capture(file, factor); };
 }

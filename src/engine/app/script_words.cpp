@@ -25,7 +25,9 @@ bool read_script_number(std::string_view word, double& out) {
 ScriptWords::ScriptWords(const std::vector<std::string>& words, int line, std::string_view form)
     : words_(words), line_(line), form_(form) {}
 
-void ScriptWords::fail(const std::string& what) const { throw ScriptError(line_, what); }
+void ScriptWords::fail(const std::string& what) const {
+  throw ScriptError(line_, what);
+}
 
 const std::string& ScriptWords::word() {
   if (!more()) fail("expected: " + std::string(form_));
@@ -59,9 +61,11 @@ ScriptPoint ScriptWords::point() {
   ScriptPoint p;
   const std::string& first = words_[at_];
   if (!first.starts_with("@")) {
-    p.pixels.x = static_cast<float>(number(-kMaxCoordinate, kMaxCoordinate, "a screen point is X Y in pixels, @NAME or @X,Y,Z"));
+    p.pixels.x = static_cast<float>(
+        number(-kMaxCoordinate, kMaxCoordinate, "a screen point is X Y in pixels, @NAME or @X,Y,Z"));
     if (!more()) fail("a screen point is X Y in pixels, @NAME or @X,Y,Z");
-    p.pixels.y = static_cast<float>(number(-kMaxCoordinate, kMaxCoordinate, "a screen point is X Y in pixels, @NAME or @X,Y,Z"));
+    p.pixels.y = static_cast<float>(
+        number(-kMaxCoordinate, kMaxCoordinate, "a screen point is X Y in pixels, @NAME or @X,Y,Z"));
     p.text = first + " " + words_[at_ - 1];
     return p;
   }

@@ -15,8 +15,10 @@ void Camera::describe(Describer<Camera>& d) {
 }
 
 void Camera::fields_applied() {
-  if (!(field_of_view > 0 && field_of_view < 180)) throw DataError("field_of_view must be between 0 and 180 degrees");
-  if (!(near_plane > 0 && far_plane > near_plane)) throw DataError("planes must satisfy 0 < near_plane < far_plane");
+  if (!(field_of_view > 0 && field_of_view < 180))
+    throw DataError("field_of_view must be between 0 and 180 degrees");
+  if (!(near_plane > 0 && far_plane > near_plane))
+    throw DataError("planes must satisfy 0 < near_plane < far_plane");
 }
 
 // The camera looks along its own +z axis with +y up, as the lane scene expects (z runs away from it).

@@ -18,9 +18,9 @@ class Camera : public Component {
  public:
   static void describe(Describer<Camera>& d);
 
-  float field_of_view = 60.0f;  // vertical, degrees (1..179)
-  float near_plane = 0.3f;      // world units, > 0
-  float far_plane = 1000.0f;    // world units, > near_plane
+  float field_of_view = 60.0f;                // vertical, degrees (1..179)
+  float near_plane = 0.3f;                    // world units, > 0
+  float far_plane = 1000.0f;                  // world units, > near_plane
   Vec4 background{0.1f, 0.12f, 0.16f, 1.0f};  // clear colour, RGBA 0..1
 
   void fields_applied();
@@ -34,7 +34,8 @@ class Camera : public Component {
   // the camera (negative when behind it).
   Vec3 world_to_screen(const Vec3& world, Vec2 screen_size) const;
 
-  // The main camera of a scene: the active camera on an object tagged "MainCamera", else the first active camera.
+  // The main camera of a scene: the active camera on an object tagged "MainCamera", else the first active
+  // camera.
   static Camera* main(const Scene& scene);
 };
 

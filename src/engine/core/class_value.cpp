@@ -9,11 +9,17 @@ static std::vector<ClassValueBase*>& registry() {
   return values;
 }
 
-ClassValueBase::ClassValueBase(std::string name) : name_(std::move(name)) { registry().push_back(this); }
+ClassValueBase::ClassValueBase(std::string name) : name_(std::move(name)) {
+  registry().push_back(this);
+}
 
-ClassValueBase::~ClassValueBase() { std::erase(registry(), this); }
+ClassValueBase::~ClassValueBase() {
+  std::erase(registry(), this);
+}
 
-const std::vector<ClassValueBase*>& ClassValueBase::all() { return registry(); }
+const std::vector<ClassValueBase*>& ClassValueBase::all() {
+  return registry();
+}
 
 ClassValueBase* ClassValueBase::find(std::string_view name) {
   for (auto* v : registry())

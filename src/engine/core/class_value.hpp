@@ -42,7 +42,8 @@ class ClassValueBase {
 template <class T>
 class ClassValue final : public ClassValueBase {
  public:
-  ClassValue(std::string name, T at_load) : ClassValueBase(std::move(name)), value_(at_load), at_load_(at_load) {}
+  ClassValue(std::string name, T at_load)
+      : ClassValueBase(std::move(name)), value_(at_load), at_load_(at_load) {}
 
   const T& get() const { return value_; }
   operator const T&() const { return value_; }

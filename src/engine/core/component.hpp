@@ -29,7 +29,8 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
-  // Created: once, when the object is first active in the hierarchy, after every field is set (siblings exist).
+  // Created: once, when the object is first active in the hierarchy, after every field is set (siblings
+  // exist).
   virtual void on_create() {}
   // Started: once, before the component's first frame step.
   virtual void on_start() {}

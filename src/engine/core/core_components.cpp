@@ -4,6 +4,8 @@
 
 namespace pf {
 
-void register_core_components(TypeRegistry& types) { types.add<Camera>("Camera"); }
+void register_core_components(TypeRegistry& types) {
+  types.add<Camera>("Camera");
+}
 
 }  // namespace pf

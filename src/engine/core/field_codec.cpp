@@ -41,14 +41,22 @@ Object* read_object_name(const Json& j, const FieldContext* ctx) {
 
 const char* asset_kind_name(AssetKind kind) {
   switch (kind) {
-    case AssetKind::Texture: return "texture";
-    case AssetKind::Sound: return "sound";
-    case AssetKind::Material: return "material";
-    case AssetKind::Template: return "template";
-    case AssetKind::Clip: return "clip";
-    case AssetKind::Mesh: return "mesh";
-    case AssetKind::Font: return "font";
-    case AssetKind::Skin: return "skin";
+    case AssetKind::Texture:
+      return "texture";
+    case AssetKind::Sound:
+      return "sound";
+    case AssetKind::Material:
+      return "material";
+    case AssetKind::Template:
+      return "template";
+    case AssetKind::Clip:
+      return "clip";
+    case AssetKind::Mesh:
+      return "mesh";
+    case AssetKind::Font:
+      return "font";
+    case AssetKind::Skin:
+      return "skin";
   }
   return "asset";
 }

@@ -40,7 +40,9 @@ struct FieldCodec;
 Json float_json(float v);
 
 // The type of a JSON value in words, for messages.
-inline std::string json_kind(const Json& j) { return j.type_name(); }
+inline std::string json_kind(const Json& j) {
+  return j.type_name();
+}
 
 // A JSON value as text for a message, cut short when long (a message stays one readable line); a
 // value from a script may hold text that is not UTF-8.
@@ -120,7 +122,8 @@ template <int N>
 struct VecCodec {
   template <class V>
   static void read(V& v, const Json& j, const FieldContext*) {
-    if (!j.is_array() || j.size() != N) throw DataError("expected an array of " + std::to_string(N) + " numbers, found " + json_text(j));
+    if (!j.is_array() || j.size() != N)
+      throw DataError("expected an array of " + std::to_string(N) + " numbers, found " + json_text(j));
     for (int i = 0; i < N; ++i) {
       if (!j[i].is_number()) throw DataError("expected numbers, found " + json_text(j));
       v[i] = float_of(j[i]);
@@ -225,9 +228,7 @@ struct FieldCodec<ComponentRef<T>> {
       }
     throw DataError("object \"" + o->path() + "\" has no component of the type this field needs");
   }
-  static Json write(const ComponentRef<T>& v) {
-    return v ? Json(v.object()->path()) : Json(nullptr);
-  }
+  static Json write(const ComponentRef<T>& v) { return v ? Json(v.object()->path()) : Json(nullptr); }
 };
 
 template <AssetKind K>

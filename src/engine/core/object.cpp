@@ -32,9 +32,13 @@ Object::Object(Scene& scene, uint32_t index, uint32_t generation, std::string na
 
 Object::~Object() = default;
 
-Engine& Object::engine() const { return scene_->engine(); }
+Engine& Object::engine() const {
+  return scene_->engine();
+}
 
-ObjectRef Object::ref() const { return ObjectRef(scene_, index_, generation_); }
+ObjectRef Object::ref() const {
+  return ObjectRef(scene_, index_, generation_);
+}
 
 bool Object::active_in_hierarchy() const {
   // Asked for every component of every object, several times a frame; the answer changes only
@@ -155,7 +159,9 @@ Vec3 Object::position() const {
   return Vec3(parent_->world_matrix() * Vec4(local_position_, 1.0f));
 }
 
-Quat Object::rotation() const { return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_; }
+Quat Object::rotation() const {
+  return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
+}
 
 void Object::set_position(const Vec3& p) {
   local_position_ = parent_ ? Vec3(glm::inverse(parent_->world_matrix()) * Vec4(p, 1.0f)) : p;

@@ -100,7 +100,9 @@ void Scene::awaken(Object& root) {
 }
 
 // The name a path ends with ("button" of "panel/button"): only objects of that name can match it.
-static std::string_view last_name(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+static std::string_view last_name(std::string_view path) {
+  return path.substr(path.rfind('/') + 1);
+}
 
 static bool name_matches_path(const Object* o, std::string_view path) {
   // Matches from the end: "panel/button" is an object "button" whose parent is "panel".
@@ -193,7 +195,9 @@ void Scene::update_components() {
   }
 }
 
-void Scene::resume_sequences() { sequences_.resume_due(engine_->time().time, engine_->time().frame); }
+void Scene::resume_sequences() {
+  sequences_.resume_due(engine_->time().time, engine_->time().frame);
+}
 
 void Scene::gui_pass(const std::function<void(Component&)>& before_each) {
   gui_walk_ = objects();
@@ -234,7 +238,9 @@ void Scene::free_subtree(Object* o) {
   }
 }
 
-void Scene::discard_unbuilt(Object& object) { free_subtree(&object); }
+void Scene::discard_unbuilt(Object& object) {
+  free_subtree(&object);
+}
 
 void Scene::remove_destroyed() {
   while (!pending_destroy_.empty()) {

@@ -21,7 +21,9 @@ class Sequence {
     SequenceScheduler* scheduler = nullptr;
     double wake_at = 0;         // scaled time at which the wait is over
     uint64_t waited_frame = 0;  // frame in which the sequence last began to wait
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Sequence get_return_object() {
+      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -57,7 +59,9 @@ struct WaitSeconds {
 };
 
 // Waits this many seconds of scaled time (a time scale of 0 holds the wait).
-inline WaitSeconds wait_seconds(double seconds) { return WaitSeconds{seconds}; }
+inline WaitSeconds wait_seconds(double seconds) {
+  return WaitSeconds{seconds};
+}
 
 // The waiting sequences of a scene, resumed between frames when their wait is over.
 class SequenceScheduler {

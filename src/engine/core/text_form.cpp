@@ -5,9 +5,13 @@
 
 namespace pf {
 
-std::string text_of(bool value) { return value ? "True" : "False"; }
+std::string text_of(bool value) {
+  return value ? "True" : "False";
+}
 
-std::string text_of(int32_t value) { return std::to_string(value); }
+std::string text_of(int32_t value) {
+  return std::to_string(value);
+}
 
 template <class F>
 static std::string shortest(F value) {
@@ -19,7 +23,11 @@ static std::string shortest(F value) {
   return std::string(buf, end);
 }
 
-std::string text_of(float value) { return shortest(value); }
-std::string text_of(double value) { return shortest(value); }
+std::string text_of(float value) {
+  return shortest(value);
+}
+std::string text_of(double value) {
+  return shortest(value);
+}
 
 }  // namespace pf

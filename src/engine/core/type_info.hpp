@@ -1,7 +1,8 @@
 #pragma once
 // Registered component types: their scene name, a factory, declared fields and message operations.
 // A component class declares both once, in a static describe function next to its fields:
-//   static void describe(Describer<set_socre>& d) { d.field("no", &set_socre::no); d.op("destroy_pin", &set_socre::destroy_pin); }
+//   static void describe(Describer<set_socre>& d) { d.field("no", &set_socre::no); d.op("destroy_pin",
+//   &set_socre::destroy_pin); }
 
 #include <concepts>
 #include <functional>
@@ -51,12 +52,13 @@ class Describer {
   // A field set from scene files and shown in the state dump under its own name.
   template <class V>
   Describer& field(std::string name, V T::*member) {
-    info_.fields.push_back(FieldInfo{
-        std::move(name),
-        [member](Component& c, const Json& j, const FieldContext* ctx) {
-          FieldCodec<V>::read(static_cast<T&>(c).*member, j, ctx);
-        },
-        [member](const Component& c) { return Json(FieldCodec<V>::write(static_cast<const T&>(c).*member)); }});
+    info_.fields.push_back(FieldInfo{std::move(name),
+                                     [member](Component& c, const Json& j, const FieldContext* ctx) {
+                                       FieldCodec<V>::read(static_cast<T&>(c).*member, j, ctx);
+                                     },
+                                     [member](const Component& c) {
+                                       return Json(FieldCodec<V>::write(static_cast<const T&>(c).*member));
+                                     }});
     return *this;
   }
   // An operation a message can call by name.
@@ -75,10 +77,14 @@ class Describer {
 };
 
 template <class T>
-concept Describable = requires(Describer<T>& d) { T::describe(d); };
+concept Describable = requires(Describer<T>& d) {
+  T::describe(d);
+};
 
 template <class T>
-concept ValidatesFields = requires(T& t) { t.fields_applied(); };
+concept ValidatesFields = requires(T& t) {
+  t.fields_applied();
+};
 
 // Every component type the program knows, by scene name.
 class TypeRegistry {
@@ -93,7 +99,8 @@ class TypeRegistry {
       Describer<T> d(*info);
       T::describe(d);
     }
-    if constexpr (ValidatesFields<T>) info->fields_applied = [](Component& c) { static_cast<T&>(c).fields_applied(); };
+    if constexpr (ValidatesFields<T>)
+      info->fields_applied = [](Component& c) { static_cast<T&>(c).fields_applied(); };
     auto& ref = *info;
     types_[ref.name] = std::move(info);
     return ref;

@@ -99,9 +99,11 @@ SettingsStore SettingsStore::open(const fs::path& folder) {
     store = SettingsStore();
     store.start_in_memory();
     std::string read_why;
-    if (result == OpenResult::kUnusable && fs::is_regular_file(file, ec) && store.read_values_of(file, read_why)) {
-      spdlog::error("Settings file {} cannot be written ({}); its settings are read, but changes will not be kept",
-                    file.string(), why);
+    if (result == OpenResult::kUnusable && fs::is_regular_file(file, ec) &&
+        store.read_values_of(file, read_why)) {
+      spdlog::error(
+          "Settings file {} cannot be written ({}); its settings are read, but changes will not be kept",
+          file.string(), why);
     } else {
       store.unsaved_.clear();
       report_unusable(folder, why);
@@ -285,8 +287,9 @@ void SettingsStore::write(std::string_view key, SettingValue value) {
   if (!save(key, value, why)) {
     // One line per outage, not one per click; the value stays visible for the rest of the session.
     if (!save_failing_) {
-      spdlog::error("Could not save setting '{}' to {} ({}); keeping it in memory and saving it at a later write",
-                    key, where(), why);
+      spdlog::error(
+          "Could not save setting '{}' to {} ({}); keeping it in memory and saving it at a later write", key,
+          where(), why);
       save_failing_ = true;
     }
     unsaved_.insert_or_assign(std::string(key), std::move(value));
@@ -295,14 +298,15 @@ void SettingsStore::write(std::string_view key, SettingValue value) {
   if (const auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
   // Each value an earlier failure kept goes alone: one that still does not fit (a long text on a
   // nearly full disk) holds up no other.
-  for (auto it = unsaved_.begin(); it != unsaved_.end();) it = save(it->first, it->second, why) ? unsaved_.erase(it) : std::next(it);
+  for (auto it = unsaved_.begin(); it != unsaved_.end();)
+    it = save(it->first, it->second, why) ? unsaved_.erase(it) : std::next(it);
   if (save_failing_) {
     save_failing_ = false;
     if (unsaved_.empty())
       spdlog::info("Settings are being saved again to {}", where());
     else
-      spdlog::warn("Settings are being saved again to {}, but {} earlier value(s) still cannot be ({})", where(),
-                   unsaved_.size(), why);
+      spdlog::warn("Settings are being saved again to {}, but {} earlier value(s) still cannot be ({})",
+                   where(), unsaved_.size(), why);
   }
 }
 

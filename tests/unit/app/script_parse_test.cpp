@@ -140,8 +140,9 @@ TEST(ScriptParseTest, AMissingFileOrAFolderIsAnError) {
 }
 
 TEST(ScriptParseTest, NumbersAtTheEdgesOfTheirRangesAreTaken) {
-  EXPECT_NO_THROW(parse_script("wait 0\nwait 86400\nwait 2.2250738585072014e-308\nframes 0\nframes 10000000\n"
-                               "move Ball -1e6 0 1e6\npointer down -0 1e-300\n"));
+  EXPECT_NO_THROW(
+      parse_script("wait 0\nwait 86400\nwait 2.2250738585072014e-308\nframes 0\nframes 10000000\n"
+                   "move Ball -1e6 0 1e6\npointer down -0 1e-300\n"));
 }
 
 }  // namespace

@@ -169,7 +169,8 @@ TEST_F(ScriptRunTest, ALineThatCannotBeCarriedOutStopsTheRunNamingIt) {
   const Case table[] = {
       {"dump .", 0, "/. (a folder)"},
       {"dump /proc/no/such/folder/d.json", 0, "cannot write the state dump to /proc/no/such/folder/d.json"},
-      {"wait 86400", 0.0001f, "wait 86400 is more than 10000000 frames of 0.0001 s, the most one command runs"},
+      {"wait 86400", 0.0001f,
+       "wait 86400 is more than 10000000 frames of 0.0001 s, the most one command runs"},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(c.line);

@@ -1,6 +1,5 @@
 // Weak handles: valid through the frame in which their object is destroyed, empty after it.
 #include <gtest/gtest.h>
-
 #include <spdlog/spdlog.h>
 
 #include <functional>

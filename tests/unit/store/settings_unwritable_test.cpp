@@ -146,7 +146,8 @@ const Unwritable kUnwritables[] = {
     {"locked by another copy of the game",
      [](const fs::path& folder) {
        SqliteConnection other;
-       if (other.open((folder / "settings.db").string()) != SQLITE_OK || other.exec("BEGIN IMMEDIATE") != SQLITE_OK)
+       if (other.open((folder / "settings.db").string()) != SQLITE_OK ||
+           other.exec("BEGIN IMMEDIATE") != SQLITE_OK)
          return std::string("cannot lock");
        return check_read_without_writing(folder);
      }},
@@ -165,7 +166,9 @@ const Unwritable kUnwritables[] = {
      }},
 };
 
-void PrintTo(const Unwritable& u, std::ostream* out) { *out << u.name; }
+void PrintTo(const Unwritable& u, std::ostream* out) {
+  *out << u.name;
+}
 
 class SettingsUnwritableTest : public ::testing::TestWithParam<Unwritable> {};
 
