@@ -8,7 +8,7 @@ namespace pf {
 static constexpr size_t kMaxKept = 20000;
 
 void DiagnosticLog::write(uint64_t frame, std::string_view text) {
-  if (echo_) spdlog::info("{}", text);
+  spdlog::info("{}", text);
   if (lines_.size() >= kMaxKept) lines_.erase(lines_.begin(), lines_.begin() + kMaxKept / 2);
   lines_.push_back({frame, std::string(text)});
 }

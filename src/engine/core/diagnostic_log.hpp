@@ -20,12 +20,9 @@ class DiagnosticLog {
   std::vector<Line> take();
   // Lines kept so far.
   const std::vector<Line>& pending() const { return lines_; }
-  // When false, lines are kept but not written to the log (a demo or benchmark that runs many games).
-  void set_echo(bool echo) { echo_ = echo; }
 
  private:
   std::vector<Line> lines_;
-  bool echo_ = true;
 };
 
 }  // namespace pf

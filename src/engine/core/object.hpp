@@ -82,14 +82,6 @@ class Object {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
-  // The first component of type T on this object or its descendants, or null.
-  template <class T>
-  T* get_component_in_children() const {
-    if (auto* t = get_component<T>()) return t;
-    for (auto* child : children_)
-      if (auto* t = child->get_component_in_children<T>()) return t;
-    return nullptr;
-  }
 
   Scene& scene() const { return *scene_; }
   Engine& engine() const;
