@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "process.hpp"
-#include "store/temp_folder.hpp"
+#include "temp_dir.hpp"
 #include "virtual_display.hpp"
 
 namespace pf::e2e {
@@ -71,7 +71,7 @@ class Program {
   std::string log() const { return read_all(log_); }
 
  private:
-  store::test::TempFolder assets_;
+  pf::test::TempDir assets_;
   fs::path log_;
   std::unique_ptr<Child> child_;
 };

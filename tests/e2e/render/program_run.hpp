@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "process.hpp"
-#include "store/temp_folder.hpp"
+#include "temp_dir.hpp"
 
 namespace pf::e2e {
 
@@ -37,7 +37,7 @@ class ProgramRun {
   std::string log() const;
 
  private:
-  store::test::TempFolder folder_;
+  pf::test::TempDir folder_;
   std::unique_ptr<Child> child_;
 };
 

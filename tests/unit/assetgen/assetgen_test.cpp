@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "file_bytes.hpp"
+#include "temp_dir.hpp"
 
 extern char** environ;
 
@@ -260,8 +261,8 @@ std::pair<int, std::string> run_generator(const std::vector<std::string>& args, 
 }
 
 TEST(Generator, FailsWithAClearMessage) {
-  const fs::path scratch = fs::temp_directory_path() / ("pinfall_assetgen_test_" + std::to_string(getpid()));
-  fs::create_directories(scratch);
+  const pf::test::TempDir folder;
+  const fs::path scratch = folder.path();
   const fs::path not_a_font = scratch / "not_a_font.ttf";
   std::ofstream(not_a_font) << "plain text, no glyphs here";
   const fs::path a_file = scratch / "a_file";
@@ -284,7 +285,6 @@ TEST(Generator, FailsWithAClearMessage) {
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
   }
   EXPECT_FALSE(fs::exists(scratch / "out" / "textures" / "lane_0.png"));
-  fs::remove_all(scratch);
 }
 
 }  // namespace

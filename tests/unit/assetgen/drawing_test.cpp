@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "image.hpp"
+#include "temp_dir.hpp"
 #include "mask.hpp"
 #include "png_writer.hpp"
 #include "props.hpp"
@@ -84,7 +85,8 @@ TEST(MaskDilation, GrowsADotIntoARoundDisc) {
 }
 
 TEST(PngWriter, DropsAlphaOnlyWhenEveryPixelIsOpaque) {
-  const fs::path dir = fs::temp_directory_path();
+  const pf::test::TempDir folder;
+  const fs::path dir = folder.path();
   Image opaque(8, 8, hex(0x336699));
   Image holes(8, 8, hex(0x336699));
   holes.draw(Shape::circle({4.0f, 4.0f}, 2.0f), Paint(Paint::Source([](glm::vec2) { return kClear; })));
@@ -105,7 +107,6 @@ TEST(PngWriter, DropsAlphaOnlyWhenEveryPixelIsOpaque) {
     EXPECT_NEAR(px[0], expected.r * 255.0f, 1.0f);
     EXPECT_NEAR(px[3], expected.a * 255.0f, 1.0f);
     stbi_image_free(px);
-    fs::remove(file);
   }
 }
 
@@ -114,10 +115,10 @@ TEST(PngWriter, ReportsAnUnwritableFile) {
 }
 
 TEST(WavWriter, WritesLittleEndianPcmAndClampsOverloads) {
-  const fs::path file = fs::temp_directory_path() / "pinfall_wav_test.wav";
+  const pf::test::TempDir folder;
+  const fs::path file = folder.path() / "test.wav";
   write_wav(file, Audio{2, 22050, {0.0f, 0.5f, -0.5f, 1.5f, -2.0f, 1.0f}});
   const std::string b = read_file(file);
-  fs::remove(file);
   ASSERT_EQ(b.size(), 44u + 12u);
   auto u16 = [&](std::size_t at) { return static_cast<std::int16_t>(le(b, at, 2)); };
   auto u32 = [&](std::size_t at) { return le(b, at, 4); };

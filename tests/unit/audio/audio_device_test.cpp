@@ -103,7 +103,7 @@ int loudest_sample(const std::filesystem::path& file, std::uintmax_t from = 0) {
 }
 
 TEST(AudioDevice, TheDiskDriverWritesTheSoundThatWasPlayed) {
-  TempFolder out;
+  TempDir out;
   const auto file = out.path() / "mixed.raw";
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv target("SDL_DISKAUDIOFILE", file.string());

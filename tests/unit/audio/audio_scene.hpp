@@ -31,7 +31,7 @@ class AudioScene {
   nlohmann::json sounds();
 
  private:
-  TempFolder assets_;
+  TempDir assets_;
   HeadlessHarness harness_;
   AudioSystem* audio_ = nullptr;
 };

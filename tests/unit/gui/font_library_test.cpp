@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "store/temp_folder.hpp"
+#include "temp_dir.hpp"
 
 namespace pf {
 namespace {
@@ -35,7 +35,7 @@ class FontFiles {
   fs::path cache() const { return folder_.path() / "data" / "font-atlas.bin"; }
 
  private:
-  store::test::TempFolder folder_;
+  pf::test::TempDir folder_;
 };
 
 // What a font draws a text with: its size and every glyph's place in the atlas.

@@ -8,7 +8,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/gui/gui_module.hpp"
 #include "engine/input/input.hpp"
-#include "store/temp_folder.hpp"
+#include "temp_dir.hpp"
 
 namespace pf::gui::test {
 
@@ -46,7 +46,7 @@ class GuiHarness {
   void click(Vec2 at) { click(at, at); }
 
  private:
-  store::test::TempFolder assets_;
+  pf::test::TempDir assets_;
   TypeRegistry types_;
   std::unique_ptr<Engine> engine_;
   Input* input_ = nullptr;

@@ -4,19 +4,19 @@
 #include <filesystem>
 #include <string>
 
+#include "temp_dir.hpp"
+
 namespace pf::test {
 
 class SceneFile {
  public:
-  explicit SceneFile(const std::string& text);
-  ~SceneFile();
-  SceneFile(const SceneFile&) = delete;
-  SceneFile& operator=(const SceneFile&) = delete;
+  explicit SceneFile(const std::string& text) : file_(dir_.write("scene.json", text)) {}
   // The file's full path (its name is scene.json).
-  std::string path() const { return (dir_ / "scene.json").string(); }
+  std::string path() const { return file_.string(); }
 
  private:
-  std::filesystem::path dir_;
+  TempDir dir_;
+  std::filesystem::path file_;
 };
 
 }  // namespace pf::test

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "../store/temp_folder.hpp"
+#include "temp_dir.hpp"
 #include "engine/core/data_error.hpp"
 #include "engine/data/asset_catalog.hpp"
 #include "engine/render/material.hpp"
@@ -85,7 +85,7 @@ class MaterialLibraryTest : public ::testing::Test {
     std::filesystem::create_directories(folder_.path() / "materials");
     std::ofstream(folder_.path() / "materials" / (name + ".json")) << text;
   }
-  store::test::TempFolder folder_;
+  pf::test::TempDir folder_;
   AssetCatalog catalog_{{folder_.path()}};
   MaterialLibrary library_{catalog_};
 };

@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "../store/temp_folder.hpp"
+#include "temp_dir.hpp"
 
 namespace pf {
 namespace {
@@ -21,7 +21,7 @@ std::filesystem::path red_over_blue(const std::filesystem::path& folder) {
 }
 
 TEST(PictureFile, RowsComeInTheOrderAskedForAsRgba) {
-  store::test::TempFolder folder;
+  pf::test::TempDir folder;
   const auto file = red_over_blue(folder.path());
   struct Case {
     RowOrder order;
@@ -44,7 +44,7 @@ TEST(PictureFile, RowsComeInTheOrderAskedForAsRgba) {
 }
 
 TEST(PictureFile, AFileThatIsNoPictureSaysWhy) {
-  store::test::TempFolder folder;
+  pf::test::TempDir folder;
   const auto text = folder.path() / "not_a_picture.png";
   std::ofstream(text) << "plain text";
   for (const auto& file : {text, folder.path() / "missing.png"}) {

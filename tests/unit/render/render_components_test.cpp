@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "../store/temp_folder.hpp"
+#include "temp_dir.hpp"
 #include "engine/core/core_components.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/data/asset_catalog.hpp"
@@ -49,7 +49,7 @@ class RenderSceneTest : public ::testing::Test {
     return *engine_.scene()->find_any("Thing")->get_component<T>();
   }
 
-  store::test::TempFolder folder_;
+  pf::test::TempDir folder_;
   TypeRegistry types_;
   Engine engine_{types_};
 };

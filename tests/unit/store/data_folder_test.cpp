@@ -12,15 +12,15 @@
 
 #include "case_name.hpp"
 #include "log_capture.hpp"
-#include "temp_folder.hpp"
+#include "temp_dir.hpp"
 
 namespace fs = std::filesystem;
 
 namespace pf::store {
 namespace {
 
+using pf::test::TempDir;
 using test::LogCapture;
-using test::TempFolder;
 
 // Where the folder should come from in a case.
 enum class Source { kFlag, kEnvironment, kPreference, kFallback };
@@ -81,7 +81,7 @@ class SavedEnvironment {
 class DataFolderTest : public ::testing::TestWithParam<Case> {
  protected:
   // Declared first so that it goes last, after the working folder is put back.
-  TempFolder base_;
+  TempDir base_;
   SavedEnvironment saved_;
 };
 

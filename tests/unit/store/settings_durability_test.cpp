@@ -11,16 +11,16 @@
 #include "engine/store/settings_store.hpp"
 #include "log_capture.hpp"
 #include "raw_query.hpp"
-#include "temp_folder.hpp"
+#include "temp_dir.hpp"
 
 namespace fs = std::filesystem;
 
 namespace pf::store {
 namespace {
 
+using pf::test::TempDir;
 using test::LogCapture;
 using test::raw_query;
-using test::TempFolder;
 
 constexpr int kChildGaveUp = 3;
 constexpr int kMaxRounds = 200000;
@@ -59,7 +59,7 @@ void PrintTo(const Kill& way, std::ostream* out) {
 
 class SettingsKillTest : public ::testing::TestWithParam<Kill> {
  protected:
-  TempFolder folder_;
+  TempDir folder_;
 };
 
 TEST_P(SettingsKillTest, EveryCompletedWriteIsThereAfterSigkill) {

@@ -16,16 +16,16 @@
 #include "engine/store/sqlite_connection.hpp"
 #include "log_capture.hpp"
 #include "raw_query.hpp"
-#include "temp_folder.hpp"
+#include "temp_dir.hpp"
 
 namespace fs = std::filesystem;
 
 namespace pf::store {
 namespace {
 
+using pf::test::TempDir;
 using test::LogCapture;
 using test::raw_query;
-using test::TempFolder;
 
 std::string read_file(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -84,7 +84,7 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 
 class SettingsDamageTest : public ::testing::TestWithParam<Damage> {
  protected:
-  TempFolder folder_;
+  TempDir folder_;
 };
 
 TEST_P(SettingsDamageTest, DamagedFileIsMovedAsideAndAFreshStoreUsed) {
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, SettingsDamageTest, ::testing::ValuesIn(kDamag
                          [](const auto& tested) { return test::case_name(tested.param.name); });
 
 TEST(SettingsDamage, EachDamageKeepsItsOwnCopy) {
-  TempFolder folder;
+  TempDir folder;
   const fs::path file = folder.path() / "settings.db";
   write_file(file, random_bytes(4096, 3));
   SettingsStore::open(folder.path()).set_int("between", 1);
@@ -136,7 +136,7 @@ TEST(SettingsDamage, EachDamageKeepsItsOwnCopy) {
 }
 
 TEST(SettingsDamage, ATableOfAnotherLayoutCountsAsDamage) {
-  TempFolder folder;
+  TempDir folder;
   const fs::path file = folder.path() / "settings.db";
   EXPECT_EQ(raw_query(file, "CREATE TABLE settings (name TEXT, number INTEGER)"), "");
   LogCapture log;
@@ -173,7 +173,7 @@ void PrintTo(const Unusable& unusable, std::ostream* out) {
 
 class SettingsUnusableFolderTest : public ::testing::TestWithParam<Unusable> {
  protected:
-  TempFolder base_;
+  TempDir base_;
 };
 
 TEST_P(SettingsUnusableFolderTest, ReportedOnceAndTheSessionRunsInMemory) {
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, SettingsUnusableFolderTest, ::testing::ValuesI
 
 // Another connection holding the write lock makes every save fail, as a full disk would.
 TEST(SettingsWriteFailure, FailedWritesStayVisibleAndAreSavedOnceWritingWorksAgain) {
-  TempFolder folder;
+  TempDir folder;
   SettingsStore store = SettingsStore::open(folder.path());
   store.set_int("before", 1);
 

@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "raw_query.hpp"
-#include "temp_folder.hpp"
+#include "temp_dir.hpp"
 
 namespace pf::store {
 namespace {
 
+using pf::test::TempDir;
 using test::raw_query;
-using test::TempFolder;
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
   // A new store on the same folder is what the next run of the game sees.
   SettingsStore reopen() const { return SettingsStore::open(folder_.path()); }
 
-  TempFolder folder_;
+  TempDir folder_;
 };
 
 TEST_F(SettingsStoreTest, FirstRunReadsDefaultsAndCreatesTheFile) {

@@ -18,15 +18,15 @@
 #include "engine/store/settings_store.hpp"
 #include "engine/store/sqlite_connection.hpp"
 #include "log_capture.hpp"
-#include "temp_folder.hpp"
+#include "temp_dir.hpp"
 
 namespace fs = std::filesystem;
 
 namespace pf::store {
 namespace {
 
+using pf::test::TempDir;
 using test::LogCapture;
-using test::TempFolder;
 
 // While it lives, no file this process writes may grow past `bytes` (EFBIG, as on a full disk).
 class FileSizeLimit {
@@ -59,7 +59,7 @@ rlim_t largest_file(const fs::path& folder) {
 }
 
 TEST(SettingsDiskFull, AValueThatDoesNotFitHoldsUpNoLaterWriteAndIsSavedOnceSpaceReturns) {
-  TempFolder folder;
+  TempDir folder;
   LogCapture log;
   SettingsStore store = SettingsStore::open(folder.path());
   store.set_int("before", 1);
@@ -173,7 +173,7 @@ void PrintTo(const Unwritable& u, std::ostream* out) {
 class SettingsUnwritableTest : public ::testing::TestWithParam<Unwritable> {};
 
 TEST_P(SettingsUnwritableTest, TheValuesAreReadAndChangesAreKeptForTheSessionOnly) {
-  TempFolder folder;
+  TempDir folder;
   {
     SettingsStore store = SettingsStore::open(folder.path());
     store.set_int("bestscore", 187);
