@@ -18,8 +18,8 @@ Object* ObjectRef::get() const {
   return scene ? scene->object_at(index_, generation_) : nullptr;
 }
 
-void log_empty_handle(const char* kind, const std::source_location& where) {
-  spdlog::debug("skipped at {}:{}: the {} is gone", where.file_name(), where.line(), kind);
+void log_empty_handle(const char* kind, const char* file, int line) {
+  spdlog::debug("skipped at {}:{}: the {} is gone", file, line, kind);
 }
 
 Component* component_at(Object* object, uint32_t slot) {

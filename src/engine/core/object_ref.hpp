@@ -3,7 +3,6 @@
 // raw pointer. A handle to a destroyed object, or to any object of a scene that has ended, reads as empty.
 
 #include <cstdint>
-#include <source_location>
 
 namespace pf {
 
@@ -12,8 +11,9 @@ class Component;
 class Scene;
 
 // Says, in a debug line naming the caller's file and line, that a step was skipped because its
-// handle was empty; defined in object.cpp.
-void log_empty_handle(const char* kind, const std::source_location& where);
+// handle was empty; defined in object.cpp. (The callers' places come from __builtin_FILE and
+// __builtin_LINE, which every compiler the game builds with has, unlike std::source_location.)
+void log_empty_handle(const char* kind, const char* file, int line);
 
 // A weak handle to a scene object.
 class ObjectRef {
@@ -30,10 +30,10 @@ class ObjectRef {
   // Calls f(Object&) while the object exists; for an empty handle nothing is done and a debug line
   // names the caller. True when f ran.
   template <class F>
-  bool use(F&& f, const std::source_location& where = std::source_location::current()) const {
+  bool use(F&& f, const char* file = __builtin_FILE(), int line = __builtin_LINE()) const {
     Object* o = get();
     if (!o) {
-      log_empty_handle("object", where);
+      log_empty_handle("object", file, line);
       return false;
     }
     f(*o);
@@ -66,10 +66,10 @@ class ComponentRef {
   // Calls f(T&) while the component exists; for an empty handle nothing is done and a debug line
   // names the caller. True when f ran.
   template <class F>
-  bool use(F&& f, const std::source_location& where = std::source_location::current()) const {
+  bool use(F&& f, const char* file = __builtin_FILE(), int line = __builtin_LINE()) const {
     T* c = get();
     if (!c) {
-      log_empty_handle("component", where);
+      log_empty_handle("component", file, line);
       return false;
     }
     f(*c);
