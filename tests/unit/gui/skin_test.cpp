@@ -9,7 +9,7 @@
 #include "engine/data/asset_catalog.hpp"
 #include "gui_harness.hpp"
 #include "store/log_capture.hpp"
-#include "store/temp_folder.hpp"
+#include "temp_dir.hpp"
 #include "test_components.hpp"
 
 namespace pf::gui::test {
@@ -99,7 +99,7 @@ TEST(SkinFiles, ADamagedFileIsNamedWithWhatIsWrong) {
       {R"({"styles": {"button": {"normal": 5}}})", "style \"button\": \"normal\": expected an object"},
       {R"({"styles": 5})", "\"styles\" must be an object"},
   };
-  store::test::TempFolder folder;
+  pf::test::TempDir folder;
   for (const auto& c : table) {
     SCOPED_TRACE(c.text);
     const auto file = folder.path() / "damaged.json";
