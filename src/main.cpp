@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -35,7 +36,7 @@ bool parse_size(const std::string& text, int& w, int& h) {
 std::string check_options(const pf::RunOptions& options, const CLI::App& cli, const std::string& script) {
   // NaN passes every range check, as it compares false with everything.
   if (!std::isfinite(options.frame_dt)) return "--frame-dt takes seconds from 0.0001 to 1";
-  for (const char* name : {"--script", "--data-dir", "--scene", "--screenshots", "--asset-dir"}) {
+  for (const char* name : {"--script", "--data-dir", "--scene", "--screenshots", "--asset-dir", "--size"}) {
     const CLI::Option* o = cli.get_option(name);
     for (const std::string& value : o->results())
       if (value.empty()) return std::string(name) + " needs a value that is not empty";
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
   cli.add_option("--frame-dt", options.frame_dt, "fixed frame time in seconds")
       ->check(CLI::Range(0.0001, 1.0));
   cli.add_flag("--demo", options.demo, "the built-in bowler plays");
-  cli.add_option("--games", options.games, "demo: stop after N games")->check(CLI::NonNegativeNumber);
+  cli.add_option("--games", options.games, "demo: stop after N games")->check(CLI::Range(0, INT32_MAX));
   cli.add_option("--players", options.players, "demo: 1 or 2 players")->check(CLI::Range(1, 2));
   cli.add_option("--screenshots", screenshot_dir,
                  "demo: save a screenshot after every bowling frame into this folder");
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--gles", options.gles, "use an OpenGL ES 3.0 context");
   cli.add_option("--log-level", options.log_level, "trace, debug, info, warn, error or off");
   cli.add_option("--quit-after-frames", options.quit_after_frames, "end after N frames")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0, INT32_MAX));
   cli.add_option("--asset-dir", asset_dirs, "an extra asset folder searched first (repeatable)");
   try {
     cli.parse(argc, argv);

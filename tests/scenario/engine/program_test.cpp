@@ -190,6 +190,8 @@ TEST_F(ProgramTest, ABadCommandLineExitsWithStatus1InOneLine) {
       {{"--script", "/"}, "--script / is a folder, not a script file"},
       {{"--script", "/no/such/script.txt"}, "--script /no/such/script.txt: no such file"},
       {{"--data-dir", ""}, "--data-dir needs a value that is not empty"},
+      {{"--size", ""}, "--size needs a value that is not empty"},
+      {{"--quit-after-frames", "-1"}, "--quit-after-frames: Value -1 not in range 0 to 2147483647"},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(c.says);
