@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
   }
 
   pf::Runtime runtime(types, options);
+  runtime.add_installer(pf::install_game_systems);
   if (!options.headless) {
     std::string error;
     auto window = pf::WindowPlatform::open(options, error);
