@@ -52,7 +52,7 @@ struct TextButton {
   Color color;
 };
 
-constexpr std::array<TextButton, 9> kTextButtons{{
+constexpr std::array<TextButton, 17> kTextButtons{{
     {"btn_text_play", "PLAY", kGreen},
     {"btn_text_single", "1 PLAYER", kBlue},
     {"btn_text_double", "2 PLAYERS", kPurple},
@@ -62,6 +62,14 @@ constexpr std::array<TextButton, 9> kTextButtons{{
     {"btn_text_replay", "REPLAY", kPink},
     {"btn_text_next", "NEXT STAGE", kGreen},
     {"btn_text_menu", "MAIN MENU", kBlue},
+    {"btn_text_scores", "HIGH SCORES", kGold},
+    {"btn_text_credits", "CREDITS", kTeal},
+    {"btn_text_more", "MORE GAMES", kPurple},
+    {"btn_text_quit", "QUIT", kRed},
+    {"btn_text_resume", "RESUME", kGreen},
+    {"btn_text_next_round", "NEXT ROUND", kOrange},
+    {"btn_text_again", "PLAY AGAIN", kGreen},
+    {"btn_text_continue", "NEXT", kGreen},
 }};
 
 // The label and icon shadow: a soft, slightly darker copy under the white.

@@ -81,6 +81,20 @@ Image scorebox() {
   return image;
 }
 
+// "LOADING..." on a dark, slightly see-through plate: shown over a screen while the next one loads.
+Image loading(const Font& font) {
+  Image image(512, 160);
+  const Shape plate = Shape::rect({256.0f, 80.0f}, {236.0f, 64.0f}, 40.0f);
+  draw_soft_shadow(image, plate, {0.0f, 6.0f}, 12.0f, with_alpha(kBlack, 0.35f));
+  image.draw(plate, with_alpha(hex(0x16213E), 0.92f));
+  TextStyle style;
+  style.shadow = with_alpha(kBlack, 0.5f);
+  style.shadow_offset = {0.0f, 3.0f};
+  style.shadow_blur = 2.0f;
+  draw_label(image, font, "LOADING...", {256.0f, 80.0f}, fit_height(font, "LOADING...", 400.0f, 64.0f), style);
+  return image;
+}
+
 Image title(const Font& font) {
   Image image(1024, 256);
   draw_logo(image, font, {512.0f, 124.0f}, 150.0f, 960.0f);
@@ -97,6 +111,7 @@ void make_ui_textures(AssetWriter& out, const Font& font) {
   out.texture("scorebox", scorebox());
   out.texture("white", Image(4, 4, kWhite));
   out.texture("title", title(font));
+  out.texture("loading", loading(font));
 }
 
 }  // namespace pinfall::assetgen

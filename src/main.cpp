@@ -101,10 +101,10 @@ int main(int argc, char** argv) {
   pf::TypeRegistry types;
   pf::register_game_types(types);
 
-  // The demo bowler plays on the lane itself, in the mode it was asked for.
+  // The demo bowler starts in the main menu and goes to the lane by its buttons (or plays where
+  // --scene puts it), in the mode it was asked for.
   std::unique_ptr<pf::DemoBowler> demo;
   if (options.demo) {
-    if (options.scene.empty()) options.scene = "GamePlay";
     pf::state::set_socre::play_status =
         options.players == 2 ? pf::state::Status::Double_player : pf::state::Status::Single_player;
     pf::DemoBowler::Options demo_options{options.games, options.players, 2026, true, options.screenshot_dir};
@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
   }
 
   pf::Runtime runtime(types, options);
+  runtime.add_installer(pf::install_game_systems);
   if (!options.headless) {
     std::string error;
     auto window = pf::WindowPlatform::open(options, error);

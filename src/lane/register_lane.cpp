@@ -3,11 +3,15 @@
 #include "engine/core/type_info.hpp"
 #include "lane/EnvironmentLight.hpp"
 #include "lane/LaneLevel.hpp"
-#include "lane/Rotate.hpp"
+#include "lane/Pause.hpp"
 #include "lane/RoomColider.hpp"
+#include "lane/Rotate.hpp"
 #include "lane/TurnFlag.hpp"
+#include "lane/backScript.hpp"
+#include "lane/backScript2.hpp"
 #include "lane/ch_ball.hpp"
 #include "lane/ch_envirnment.hpp"
+#include "lane/gameOver.hpp"
 #include "lane/selectball.hpp"
 #include "lane/throwAllBall.hpp"
 
@@ -23,6 +27,10 @@ void register_lane_components(TypeRegistry& types) {
   types.add<EnvironmentLight>("EnvironmentLight");
   types.add<LaneLevel>("LaneLevel");
   types.add<TurnFlag>("TurnFlag");
+  types.add<Pause>("Pause");
+  types.add<backScript>("backScript");
+  types.add<backScript2>("backScript2");
+  types.add<gameOver>("gameOver");
 }
 
 }  // namespace pf

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the lane's components: the throw, the dressing of the ball and the lane, the level.
+// Registers the lane's components: the throw, the dressing of the ball and the lane, the level, and the
+// in-game navigation (Pause, backScript, backScript2, gameOver).
 
 namespace pf {
 

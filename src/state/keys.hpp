@@ -15,5 +15,7 @@ inline constexpr std::string_view oppentsteam = "oppentsteam";  // the opponent'
 inline constexpr std::string_view bestscore = "bestscore";      // best single-player total
 inline constexpr std::string_view score = "score";              // text: the timed mode's high-score table
 inline constexpr std::string_view ImageName = "ImageName";      // number of the last screenshot
+inline constexpr std::string_view advert_game_id = "advert_game_id";  // text: the advertising service's game identifier
+inline constexpr std::string_view house_adverts = "house_adverts";    // 1: the built-in service shows its own adverts
 
 }  // namespace pf::state::keys

@@ -14,5 +14,7 @@ namespace pf::state {
 store::SettingsStore& settings(const Component& c);
 // True when the stored "sound" setting reads exactly 1: clicks, effects and music may play.
 bool sound_on(const Component& c);
+// Starts the audio source on the component's object when "sound" reads 1, else stops it.
+void play_by_sound_setting(const Component& c);
 
 }  // namespace pf::state

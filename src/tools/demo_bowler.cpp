@@ -1,5 +1,5 @@
 // The demo bowler.
-//   1. reading the lane     2. the throw     3. after each ball and each game
+//   1. reading the lane     2. the throw     3. the menus     4. after each ball and each game
 #include "tools/demo_bowler.hpp"
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/screen_capture.hpp"
+#include "engine/gui/screen_image.hpp"
 #include "engine/input/input.hpp"
 #include "state/class_values.hpp"
 
@@ -186,15 +187,71 @@ void DemoBowler::plan_throw(Runtime& rt, const Lane& lane) {
   release_ = Vec3(release_x, ball_start_.y - kBallRadius, release_z);
 }
 
-// ---- 3. each frame, each ball, each game ----------------------------------------------------
+// ---- 3. the menus ---------------------------------------------------------------------------
+
+bool DemoBowler::press_button(Runtime& rt, Scene& scene, const std::string& name) {
+  const Object* o = scene.find_any(name);
+  const ScreenImage* image = o && o->active_in_hierarchy() ? o->get_component<ScreenImage>() : nullptr;
+  if (!image) return false;
+  const Vec2 at = image->center();
+  Input& in = rt.input();
+  if (rt.engine().is_mobile()) {
+    in.feed_touch(0, TouchPhase::Began, at);
+  } else {
+    in.feed_pointer_move(at);
+    in.feed_pointer_button(true, at);
+  }
+  release_at_ = at;
+  return true;
+}
+
+void DemoBowler::release_button(Runtime& rt) {
+  Input& in = rt.input();
+  if (rt.engine().is_mobile())
+    in.feed_touch(0, TouchPhase::Ended, *release_at_);
+  else
+    in.feed_pointer_button(false, *release_at_);
+  release_at_.reset();
+}
+
+void DemoBowler::walk_menus(Runtime& rt, Scene& scene) {
+  // A short look at each screen, then the button that leads on.
+  if (menu_wait_ > 0 && --menu_wait_ > 0) return;
+  for (const std::string name : {"play", "next", options_.players == 2 ? "two_players" : "one_player"}) {
+    if (!press_button(rt, scene, name)) continue;
+    if (options_.screenshots && games_done_ == 0) {
+      if (auto* capture = rt.engine().systems().find<ScreenCapture>())
+        capture->capture(*options_.screenshots / ("menu_" + scene.name() + ".png"), 1);
+    }
+    break;
+  }
+  menu_wait_ = 30;  // pressed again when the screen did not change meanwhile
+}
+
+// ---- 4. each frame, each ball, each game ----------------------------------------------------
 
 void DemoBowler::after_frame(Runtime& rt) {
   Engine& engine = rt.engine();
+  Scene* scene = engine.scene();
+  if (!scene) return;
+  if (release_at_) {
+    release_button(rt);
+    return;
+  }
+  if (scene->serial() != scene_) {
+    // A new screen: look at it a moment; a new lane starts with a new game.
+    scene_ = scene->serial();
+    menu_wait_ = 20;
+    if (phase_ == Phase::LeaveLane) phase_ = Phase::WaitReady;
+  }
   Lane lane = look(rt);
-  if (!lane.ball || !lane.keeper) return;
+  if (!lane.ball || !lane.keeper) {
+    walk_menus(rt, *scene);
+    return;
+  }
   const float lane_y = kBallRest.y - kBallRadius;
 
-  if (lane.over && phase_ != Phase::GameOver) {
+  if (lane.over && phase_ != Phase::GameOver && phase_ != Phase::LeaveLane) {
     if (phase_ == Phase::WaitScore || phase_ == Phase::Rolling) report_ball(rt);
     phase_ = Phase::GameOver;
     wait_frames_ = 30;
@@ -265,6 +322,12 @@ void DemoBowler::after_frame(Runtime& rt) {
     case Phase::GameOver:
       if (--wait_frames_ > 0) return;
       finish_game(rt);
+      return;
+    case Phase::LeaveLane:
+      // Back to the main menu by the game-over window's button (again, if the press was missed).
+      if (--wait_frames_ > 0) return;
+      press_button(rt, *scene, options_.players == 2 ? "double_main_menu" : "single_main_menu");
+      wait_frames_ = 30;
       return;
   }
 }
@@ -340,11 +403,8 @@ void DemoBowler::finish_game(Runtime& rt) {
     rt.stop(all_consistent_ ? kExitOk : 4);
     return;
   }
-  // A new game, as the next-round button does: normal speed, then the lane anew.
-  rt.engine().set_time_scale(1);
-  rt.engine().load_scene("GamePlay");
-  phase_ = Phase::WaitReady;
-  wait_frames_ = 10;
+  phase_ = Phase::LeaveLane;
+  wait_frames_ = 1;
 }
 
 }  // namespace pf

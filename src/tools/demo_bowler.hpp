@@ -1,6 +1,8 @@
 #pragma once
-// The demo bowler: plays whole games through the real input path (press on the ball, drag it
-// sideways, swipe toward the pins, release over the far lane), with a little aim noise. It learns
+// The demo bowler: goes from the main menu to the lane by the menus' real buttons (Play, next, one
+// or two players), plays whole games through the real input path (press on the ball, drag it
+// sideways, swipe toward the pins, release over the far lane), with a little aim noise, and after
+// each game goes back to the main menu by the game-over window's button. It learns
 // its aim from where its balls arrive, as a bowler does. After every ball it prints the pins and
 // the scorecard; after every game one line starting with "game over", checked against its own count.
 
@@ -17,6 +19,7 @@ namespace pf {
 
 class Runtime;
 class Object;
+class Scene;
 
 class DemoBowler {
  public:
@@ -40,7 +43,7 @@ class DemoBowler {
   int first_balls() const { return first_balls_; }
 
  private:
-  enum class Phase { WaitReady, Drag, Swipe, Rolling, WaitScore, GameOver };
+  enum class Phase { WaitReady, Drag, Swipe, Rolling, WaitScore, GameOver, LeaveLane };
   struct Card {  // one player's record as the score keeper holds it
     std::vector<int> r1, r2, rt;
     int total = 0;
@@ -59,6 +62,11 @@ class DemoBowler {
   void report_ball(Runtime& rt);
   void screenshot(Runtime& rt, int frame);
   void finish_game(Runtime& rt);
+  // On a screen without the lane: presses the button that leads on toward it.
+  void walk_menus(Runtime& rt, Scene& scene);
+  // Presses and releases a button's screen image, as a mouse or (on a phone) a finger does.
+  bool press_button(Runtime& rt, Scene& scene, const std::string& name);
+  void release_button(Runtime& rt);
 
   Options options_;
   std::mt19937 rng_;
@@ -74,6 +82,9 @@ class DemoBowler {
   int thrower_ = 1;
   Card before_;
   std::vector<std::vector<int>> balls_;  // per player, pins of each ball, in order
+  uint64_t scene_ = 0;            // the serial of the previous frame's scene
+  int menu_wait_ = 0;             // frames before the next press on a menu screen
+  std::optional<Vec2> release_at_;  // a pressed button, released on the next frame
   int games_done_ = 0;
   bool all_consistent_ = true;
   int strikes_ = 0;

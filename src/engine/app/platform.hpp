@@ -22,6 +22,8 @@ class Platform {
   virtual void present() = 0;
   // True when frames are drawn.
   virtual bool has_display() const = 0;
+  // Opens a web address in the platform's browser (nothing without a window).
+  virtual void open_url(const std::string& /*url*/) {}
 };
 
 // A run without a window: no events of its own, nothing drawn.

@@ -71,6 +71,7 @@ int Runtime::start() {
   if (!platform_) platform_ = std::make_unique<HeadlessPlatform>();
   engine_.set_has_display(platform_->has_display());
   platform_->start(engine_);
+  engine_.set_url_opener([platform = platform_.get()](const std::string& url) { platform->open_url(url); });
   if (options_.frame_dt > 0)
     fixed_dt_ = options_.frame_dt;
 

@@ -194,4 +194,8 @@ void WindowPlatform::present() {
   SDL_GL_SwapWindow(window_);
 }
 
+void WindowPlatform::open_url(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("cannot open {}: {}", url, SDL_GetError());
+}
+
 }  // namespace pf

@@ -29,6 +29,8 @@ class WindowPlatform final : public Platform {
   float frame_seconds() override;
   void present() override;
   bool has_display() const override { return true; }
+  // SDL's URL call: the system's browser.
+  void open_url(const std::string& url) override;
 
   // The SDL window (for the GUI's platform needs).
   SDL_Window* window() const { return window_; }

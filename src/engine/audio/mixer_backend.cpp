@@ -9,6 +9,19 @@
 
 namespace pf {
 
+// ALSA prints its own lines on standard error when a device cannot be opened; the game says what
+// happened in one line of its own instead. The library is the one SDL loads for its ALSA driver;
+// when the system has none there is nothing to quiet.
+static void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+
+static void keep_alsa_quiet() {
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(ErrorHandler);
+  static void* alsa = SDL_LoadObject("libasound.so.2");
+  if (!alsa) return;
+  if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"))) set(quiet_alsa);
+}
+
 static constexpr int kRate = 44100;
 static constexpr int kChunkFrames = 1024;
 static constexpr int kFirstChannels = 32;
@@ -29,6 +42,7 @@ static int mix_volume(float v) {
 
 // Starts SDL audio and the mixer, on a given driver or on SDL's own choice; says why not when it cannot.
 static bool open_on(const char* driver, std::string& why) {
+  keep_alsa_quiet();
   // The override outranks SDL_AUDIODRIVER for this one start; the environment is left as it was.
   if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

@@ -22,8 +22,14 @@ std::optional<SceneRequest> Engine::take_scene_request() {
 }
 
 void Engine::open_url(std::string url) {
+  // An empty address names no page: the platform is not asked to open it.
+  if (url.empty()) {
+    log_.write(time_.frame, "no web address to open");
+    return;
+  }
   spdlog::info("open url {}", url);
   urls_.push_back(std::move(url));
+  if (url_opener_) url_opener_(urls_.back());
 }
 
 std::vector<std::string> Engine::take_opened_urls() {

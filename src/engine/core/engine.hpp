@@ -3,6 +3,7 @@
 // frame loop (scene loads, quitting), the diagnostic log, the screen and the platform.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,8 +91,10 @@ class Engine {
   void quit() { quit_ = true; }
   bool quit_requested() const { return quit_; }
 
-  // Opens a web address with the platform's browser; kept for the dump.
+  // Opens a web address with the platform's browser; kept for the dump. An empty one is only logged.
   void open_url(std::string url);
+  // What opens an address on this platform (a window's browser call); none: addresses are only kept.
+  void set_url_opener(std::function<void(const std::string&)> opener) { url_opener_ = std::move(opener); }
   std::vector<std::string> take_opened_urls();
 
   DiagnosticLog& log() { return log_; }
@@ -149,6 +152,7 @@ class Engine {
   std::optional<SceneRequest> request_;
   bool quit_ = false;
   std::vector<std::string> urls_;
+  std::function<void(const std::string&)> url_opener_;
   DiagnosticLog log_;
   std::vector<Module*> modules_;
   std::vector<Module*> pickers_;  // the modules in picking order

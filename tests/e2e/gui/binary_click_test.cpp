@@ -31,13 +31,15 @@ std::string read_all(const fs::path& f) {
 }
 
 // Scenes of the game that draw an immediate-mode button, and the button's centre (360 x 640
-// screen) and text. None does yet: the menus and overlay screens add theirs here.
+// screen) and text (or its style's name when it has none).
 struct ButtonScene {
   const char* scene;
   int x, y;
   const char* text;
 };
-const std::vector<ButtonScene> kButtonScenes = {};
+const std::vector<ButtonScene> kButtonScenes = {
+    {"Basket", 180, 330, "resume"},  // the timed mode's stage intro
+};
 
 class Program {
  public:
@@ -117,6 +119,59 @@ TEST(ProgramWindow, ARealClickReachesAGuiButton) {
     return;
   }
   GTEST_SKIP() << "no scene of the game draws an immediate-mode button yet (list them in kButtonScenes)";
+}
+
+// Counts the lines that hold a text.
+int count_of(const std::string& log, const std::string& text) {
+  int n = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+  return n;
+}
+
+// Presses the ball, slides it a little and swipes up the lane, letting go far down it, until the
+// lane logs the throw. Points are those of the lane's camera on a 360 x 640 screen.
+bool bowl_until_thrown(Program& program, unsigned long window) {
+  const std::string w = std::to_string(window);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < until && program.running()) {
+    const std::vector<std::vector<std::string>> steps = {
+        {"xdotool", "mousemove", "--window", w, "166", "478", "mousedown", "1"},
+        {"xdotool", "mousemove", "--window", w, "170", "470"},
+        {"xdotool", "mousemove", "--window", w, "175", "400"},
+        {"xdotool", "mousemove", "--window", w, "180", "330"},
+        {"xdotool", "mousemove", "--window", w, "184", "287", "mouseup", "1"}};
+    for (const auto& step : steps) {
+      if (run(step) != 0) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    }
+    for (int i = 0; i < 20; ++i) {
+      if (program.logged("is_first_round")) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  return false;
+}
+
+// A newcomer's way: the main menu, Play, Next, 1 Player, one ball on the lane, pause, Main menu.
+TEST(ProgramWindow, RealClicksGoFromTheMainMenuToTheLaneAndBack) {
+  if (!display().ok()) GTEST_SKIP() << display().why();
+  Program program("MAIN_menu");
+  const unsigned long window = program.window();
+  ASSERT_NE(window, 0u) << program.log();
+  // Button centres on the 360 x 640 screen.
+  ASSERT_TRUE(click_until(program, window, 180, 240, "screen image MenuPanel/play")) << program.log();
+  ASSERT_TRUE(click_until(program, window, 180, 575, "pointer up on screen image next")) << program.log();
+  ASSERT_TRUE(click_until(program, window, 180, 390, "pointer up on screen image one_player")) << program.log();
+  ASSERT_TRUE(bowl_until_thrown(program, window)) << program.log();
+  ASSERT_TRUE(click_until(program, window, 32, 166, "pointer up on screen image UI/pause_btn")) << program.log();
+  ASSERT_TRUE(click_until(program, window, 180, 412, "pointer up on screen image UI/pause_window/pause_main_menu"))
+      << program.log();
+  // The main menu is up again: its sound switch has started a second time.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (count_of(program.log(), "soundonn") < 2 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(count_of(program.log(), "soundonn"), 2) << program.log();
+  EXPECT_TRUE(program.running());
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ std::vector<Texture> textures() {
       {"white", 4, 4},
       {"title", 1024, 256},
       {"credits_panel", 512, 512},
+      {"loading", 512, 160},
       {"football", 512, 256},
       {"basket", 256, 256},
       {"net", 256, 256},
@@ -103,7 +104,8 @@ std::vector<Texture> textures() {
       t.push_back({std::string("btn_") + b + state, 256, 256});
     }
     for (const char* b :
-         {"play", "single", "double", "timed", "select", "submit", "replay", "next", "menu"}) {
+         {"play", "single", "double", "timed", "select", "submit", "replay", "next", "menu", "scores", "credits",
+          "more", "quit", "resume", "next_round", "again", "continue"}) {
       t.push_back({std::string("btn_text_") + b + state, 512, 160});
     }
   }
