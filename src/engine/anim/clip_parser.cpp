@@ -13,14 +13,6 @@ namespace pf {
 
 using nlohmann::json;
 
-static void only_keys(const json& j, std::initializer_list<const char*> allowed, const std::string& where) {
-  for (const auto& [key, value] : j.items()) {
-    bool known = false;
-    for (const char* a : allowed) known = known || key == a;
-    if (!known) throw DataError(where + "unknown key \"" + key + "\"");
-  }
-}
-
 static float finite_number(const json& j, const std::string& what) {
   if (!j.is_number()) throw DataError(what + " must be a number, found " + json_text(j));
   const double v = j.get<double>();
@@ -61,7 +53,7 @@ static Clip::Key key_of(const json& k, AnimatedProperty property, const std::str
 
 static Clip::Track track_of(const json& t, float length, const std::string& where) {
   if (!t.is_object()) throw DataError(where + "must be an object, found " + json_text(t));
-  only_keys(t, {"path", "property", "keys", "interpolation"}, where);
+  check_keys(t, {"path", "property", "keys", "interpolation"}, where);
   Clip::Track track;
   if (t.contains("path")) {
     if (!t["path"].is_string())
@@ -89,7 +81,7 @@ static Clip::Track track_of(const json& t, float length, const std::string& wher
 
 Clip parse_clip(const json& j) {
   if (!j.is_object()) throw DataError("a clip must be a JSON object");
-  only_keys(j, {"length", "loop", "tracks"}, "");
+  check_keys(j, {"length", "loop", "tracks"});
   Clip clip;
   if (!j.contains("length")) throw DataError("needs a \"length\" in seconds");
   clip.length = finite_number(j["length"], "\"length\"");

@@ -57,15 +57,16 @@ class LimitedParser : public nlohmann::detail::json_sax_dom_parser<json> {
 
 }  // namespace
 
-void check_keys(const json& j, std::initializer_list<std::string_view> known) {
-  if (!j.is_object()) throw DataError("expected an object, found " + json_kind(j) + " " + json_text(j));
+void check_keys(const json& j, std::initializer_list<std::string_view> known, const std::string& where) {
+  if (!j.is_object())
+    throw DataError(where + "expected an object, found " + json_kind(j) + " " + json_text(j));
   for (const auto& [key, value] : j.items()) {
     bool ok = false;
     for (std::string_view k : known) ok = ok || key == k;
     if (ok) continue;
     std::string list;
     for (std::string_view k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-    throw DataError("unknown key \"" + key + "\" (one of " + list + ")");
+    throw DataError(where + "unknown key \"" + key + "\" (one of " + list + ")");
   }
 }
 

@@ -25,8 +25,10 @@ nlohmann::json parse_json_text(std::string_view text, const std::string& name);
 nlohmann::json read_json_file(const std::filesystem::path& file);
 
 // Refuses a JSON value that is not an object, or holds a key not among `known`:
-// "unknown key \"colour\" (one of name, tag, ...)".
-void check_keys(const nlohmann::json& j, std::initializer_list<std::string_view> known);
+// "unknown key \"colour\" (one of name, tag, ...)", after `where` (which part of the file it is).
+// Every data file checks its keys through it.
+void check_keys(const nlohmann::json& j, std::initializer_list<std::string_view> known,
+                const std::string& where = {});
 
 // A message about a file: the file's name put before it, unless it already starts with it.
 std::string with_file(const std::string& name, const std::string& what);

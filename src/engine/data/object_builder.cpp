@@ -5,6 +5,7 @@
 
 #include "engine/core/data_error.hpp"
 #include "engine/core/field_codec.hpp"
+#include "engine/data/data_file.hpp"
 
 namespace pf {
 
@@ -52,9 +53,6 @@ class BuildContext : public FieldContext, public AssetLookup {
   const TemplateNamed& template_named_;
 };
 
-static const std::set<std::string> kObjectKeys = {"name", "tag", "active", "position", "rotation",
-                                                  "scale", "components", "children"};
-
 void ObjectBuilder::fail(const Object* object, const std::string& what) const {
   std::string where = file_.string();
   if (object) where += ": object \"" + object->path() + "\"";
@@ -70,9 +68,8 @@ Object& ObjectBuilder::make_object(Scene& scene, const json& j, Object* parent, 
     fail(parent, "every object needs a non-empty \"name\"");
   Object& o = scene.create_object(j["name"].get<std::string>(), parent);
   made_.push_back(&o);
-  for (const auto& [key, value] : j.items())
-    if (!kObjectKeys.count(key)) fail(&o, "unknown key \"" + key + "\"");
   try {
+    check_keys(j, {"name", "tag", "active", "position", "rotation", "scale", "components", "children"});
     if (j.contains("tag")) {
       std::string tag;
       FieldCodec<std::string>::read(tag, j["tag"], nullptr);

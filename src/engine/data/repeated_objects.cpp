@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/data_error.hpp"
+#include "engine/data/data_file.hpp"
 #include "engine/data/object_builder.hpp"
 
 namespace pf {
@@ -116,9 +117,7 @@ class Expander {
       throw DataError(where + "\"template\" must be a template's name, found " + name_j.dump());
     const std::string name = name_j.get<std::string>();
     const std::string at = where + "template \"" + name + "\": ";
-    for (const auto& [key, value] : use.items())
-      if (key != "template" && key != "count" && key != "each" && key != "step")
-        throw DataError(at + "unknown key \"" + key + "\" (a use holds \"count\" or \"each\", and \"step\")");
+    check_keys(use, {"template", "count", "each", "step"}, at);
     if (!templates_.contains(name)) throw DataError(at + "no such template in the file's \"templates\"");
     for (const auto& open : open_)
       if (open == name) throw DataError(at + "it uses itself (" + chain() + name + ")");

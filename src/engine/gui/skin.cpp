@@ -63,15 +63,6 @@ static void read_edges(const nlohmann::json& j, const char* key, Edges& out) {
   out = {e[0], e[1], e[2], e[3]};
 }
 
-static void check_keys(const nlohmann::json& j, std::initializer_list<const char*> known) {
-  if (!j.is_object()) throw DataError("expected an object, found " + j.dump());
-  for (const auto& [key, value] : j.items()) {
-    bool ok = false;
-    for (const char* k : known) ok = ok || key == k;
-    if (!ok) throw DataError("unknown key \"" + key + "\"");
-  }
-}
-
 static void read_state(const nlohmann::json& j, StyleState& s) {
   check_keys(j, {"texture", "tint", "fill", "text_color"});
   read_json_key(j, "texture", s.texture);

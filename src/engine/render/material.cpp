@@ -15,14 +15,7 @@ static void check_range(const char* key, float v, float lo, float hi) {
 }
 
 Material parse_material(const nlohmann::json& j) {
-  if (!j.is_object()) throw DataError("a material file must be a JSON object");
-  static const char* const kKeys[] = {"color",  "texture",  "shininess",  "specular",
-                                      "tiling", "emission", "transparent"};
-  for (const auto& [key, value] : j.items()) {
-    bool known = false;
-    for (const char* k : kKeys) known = known || key == k;
-    if (!known) throw DataError("unknown key \"" + key + "\"");
-  }
+  check_keys(j, {"color", "texture", "shininess", "specular", "tiling", "emission", "transparent"});
   Material m;
   // A colour may leave out its alpha.
   if (j.contains("color") && j["color"].is_array() && j["color"].size() == 3) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/data_error.hpp"
 #include "engine/core/field_codec.hpp"
+#include "engine/data/data_file.hpp"
 
 namespace pf {
 
@@ -19,9 +20,7 @@ RenderSettings parse_render_settings(const nlohmann::json& settings) {
     const auto& fog = settings["fog"];
     if (!fog.is_object())
       throw DataError("settings \"fog\": expected {\"color\": [r, g, b], \"start\": s, \"end\": e}");
-    for (const auto& [key, value] : fog.items())
-      if (key != "color" && key != "start" && key != "end")
-        throw DataError("settings \"fog\": unknown key \"" + key + "\"");
+    check_keys(fog, {"color", "start", "end"}, "settings \"fog\": ");
     s.fog = true;
     read_json_key(fog, "color", s.fog_color, "settings \"fog\" ");
     read_json_key(fog, "start", s.fog_start, "settings \"fog\" ");

@@ -103,7 +103,7 @@ const BadUse kBadUses[] = {
     {"unknown_key_in_a_use",
      R"([{"template": "cell", "count": 2, "cuont": 3}])",
      kCell,
-     {"unknown key \"cuont\""}},
+     {"unknown key \"cuont\" (one of template, count, each, step)"}},
     {"uses_itself",
      R"([{"template": "a", "count": 1}])",
      R"({"a": {"name": "x", "children": [{"template": "b", "count": 1}]},

@@ -41,16 +41,16 @@ class SkinErrors : public ::testing::TestWithParam<BadSkin> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkinErrors,
-    ::testing::Values(BadSkin{"UnknownStyleKey", R"({"styles": {"button": {"fontsize": 3}}})",
-                              "style \"button\": unknown key \"fontsize\""},
-                      BadSkin{"UnknownStateKey", R"({"styles": {"box": {"hover": {"colour": 1}}}})",
-                              "style \"box\": \"hover\": unknown key \"colour\""},
-                      BadSkin{"WrongType", R"({"styles": {"label": {"font_size": "big"}}})",
-                              "style \"label\": \"font_size\": expected a number"},
-                      BadSkin{"BadAlignment", R"({"styles": {"label": {"alignment": "Middle"}}})",
-                              "unknown enumerator"},
-                      BadSkin{"FontSizeOutOfRange", R"({"styles": {"label": {"font_size": 0}}})", "1..1000"},
-                      BadSkin{"StylesNotAnObject", R"({"styles": [1]})", "\"styles\" must be an object"}),
+    ::testing::Values(
+        BadSkin{"UnknownStyleKey", R"({"styles": {"button": {"fontsize": 3}}})",
+                "style \"button\": unknown key \"fontsize\" (one of normal, hover, active, font_size,"},
+        BadSkin{"UnknownStateKey", R"({"styles": {"box": {"hover": {"colour": 1}}}})",
+                "style \"box\": \"hover\": unknown key \"colour\""},
+        BadSkin{"WrongType", R"({"styles": {"label": {"font_size": "big"}}})",
+                "style \"label\": \"font_size\": expected a number"},
+        BadSkin{"BadAlignment", R"({"styles": {"label": {"alignment": "Middle"}}})", "unknown enumerator"},
+        BadSkin{"FontSizeOutOfRange", R"({"styles": {"label": {"font_size": 0}}})", "1..1000"},
+        BadSkin{"StylesNotAnObject", R"({"styles": [1]})", "\"styles\" must be an object"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_P(SkinErrors, NameWhatIsWrong) {

@@ -55,8 +55,9 @@ TEST(MaterialFile, BadFilesSayWhatIsWrong) {
     const char* says;
   };
   const Case cases[] = {
-      {R"([1, 2])", "JSON object"},
-      {R"({"colour": [1, 1, 1, 1]})", "unknown key \"colour\""},
+      {R"([1, 2])", "expected an object, found array [1,2]"},
+      {R"({"colour": [1, 1, 1, 1]})",
+       "unknown key \"colour\" (one of color, texture, shininess, specular, tiling, emission, transparent)"},
       {R"({"color": "red"})", "\"color\""},
       {R"({"color": [1, 1, 1, 1, 1]})", "\"color\""},
       {R"({"color": [1.5, 1, 1, 1]})", "\"color\" must be between"},

@@ -181,7 +181,8 @@ TEST_F(RenderSceneTest, LightingSettingsAreReadAndCheckedPerScene) {
       {R"({"ambient": [2, 0, 0]})", "\"ambient\""},
       {R"({"fog": 1})", "\"fog\""},
       {R"({"fog": {"start": 10, "end": 5}})", "start < end"},
-      {R"({"fog": {"colour": [1, 1, 1]}})", "unknown key \"colour\""},
+      {R"({"fog": {"colour": [1, 1, 1]}})",
+       "settings \"fog\": unknown key \"colour\" (one of color, start, end)"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(load(R"({"type": "Camera"})", c.settings)) << c.settings;
