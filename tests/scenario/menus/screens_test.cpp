@@ -21,7 +21,7 @@ std::vector<const json*> carrying(const json& dump, const std::string& type) {
 }
 
 TEST(Screens, EverySceneHasTheScreenshotKeyAndEveryLoadingObjectItsSpinner) {
-  for (const char* scene : {"MAIN_menu", "Select_scene", "Select_player_mode", "GamePlay"}) {
+  for (const char* scene : {"MAIN_menu", "Select_scene", "Select_player_mode", "GamePlay", "Basket"}) {
     SCOPED_TRACE(scene);
     MenuRun run;
     ASSERT_EQ(run.run("frames 1\ndump d.json\n", scene), 0) << run.errors;
