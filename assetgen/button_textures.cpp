@@ -52,7 +52,7 @@ struct TextButton {
   Color color;
 };
 
-constexpr std::array<TextButton, 17> kTextButtons{{
+constexpr std::array<TextButton, 18> kTextButtons{{
     {"btn_text_play", "PLAY", kGreen},
     {"btn_text_single", "1 PLAYER", kBlue},
     {"btn_text_double", "2 PLAYERS", kPurple},
@@ -70,6 +70,7 @@ constexpr std::array<TextButton, 17> kTextButtons{{
     {"btn_text_next_round", "NEXT ROUND", kOrange},
     {"btn_text_again", "PLAY AGAIN", kGreen},
     {"btn_text_continue", "NEXT", kGreen},
+    {"btn_text_team", "TEAM", kOrange},
 }};
 
 // The label and icon shadow: a soft, slightly darker copy under the white.

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the menus' components: menubtns, speaker, Music, musicplay, BestScoreLabel, PanelClose.
+// Registers the menus' components: the menu buttons, sound and music, the team flags, the environment
+// and level pickers, the loading spinner and the credits.
 
 namespace pf {
 

@@ -217,7 +217,7 @@ void DemoBowler::release_button(Runtime& rt) {
 void DemoBowler::walk_menus(Runtime& rt, Scene& scene) {
   // A short look at each screen, then the button that leads on.
   if (menu_wait_ > 0 && --menu_wait_ > 0) return;
-  for (const std::string name : {"play", "next", options_.players == 2 ? "two_players" : "one_player"}) {
+  for (const std::string name : {"btn_play", "next", options_.players == 2 ? "two_players" : "one_player"}) {
     if (!press_button(rt, scene, name)) continue;
     if (options_.screenshots && games_done_ == 0) {
       if (auto* capture = rt.engine().systems().find<ScreenCapture>())

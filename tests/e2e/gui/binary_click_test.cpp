@@ -159,7 +159,7 @@ TEST(ProgramWindow, RealClicksGoFromTheMainMenuToTheLaneAndBack) {
   const unsigned long window = program.window();
   ASSERT_NE(window, 0u) << program.log();
   // Button centres on the 360 x 640 screen.
-  ASSERT_TRUE(click_until(program, window, 180, 240, "screen image MenuPanel/play")) << program.log();
+  ASSERT_TRUE(click_until(program, window, 180, 240, "screen image GameObject/btn_play")) << program.log();
   ASSERT_TRUE(click_until(program, window, 180, 575, "pointer up on screen image next")) << program.log();
   ASSERT_TRUE(click_until(program, window, 180, 390, "pointer up on screen image one_player")) << program.log();
   ASSERT_TRUE(bowl_until_thrown(program, window)) << program.log();

@@ -36,7 +36,7 @@ TEST(Adverts, EachMomentAsksForItsAdvertAndNothingWaitsForOne) {
     const char* then_scene;  // where the game is after the moment (a load is not held up)
   };
   const Case table[] = {
-      {"Play", "MAIN_menu", "", click("play"), {"is_ready"}, "Select_scene"},
+      {"Play", "MAIN_menu", "", click("btn_play"), {"is_ready"}, "Select_scene"},
       {"next", "Select_scene", "", click("next"), {}, "Select_player_mode"},
       {"Back", "Select_scene", "", click("back"), {"is_ready", "initialize"}, "MAIN_menu"},
       {"the quit panel's Resume", "MAIN_menu", kBack, click("quit_resume"), {"is_ready", "initialize"}, "MAIN_menu"},
@@ -128,7 +128,7 @@ TEST(Adverts, AHouseAdvertShownAsAScreenIsLeftStaysOverTheNextScreen) {
   MenuRun run("desktop");
   const std::string script = "set int house_adverts 1\nframes 5\n" + kBack + click("pause_main_menu") +
                              "frames 2\ndump menu.json\n" + click("HouseAdvert/close") + "dump closed.json\n" +
-                             click("play") + "dump on.json\n";
+                             click("btn_play") + "dump on.json\n";
   ASSERT_EQ(run.run(script, "GamePlay"), 0) << run.errors;
   const auto menu = run.dump("menu.json");
   EXPECT_EQ(menu["scene"], "MAIN_menu");  // the load was not held up
@@ -136,7 +136,7 @@ TEST(Adverts, AHouseAdvertShownAsAScreenIsLeftStaysOverTheNextScreen) {
   EXPECT_TRUE(active(menu, "HouseAdvert"));
   const auto closed = run.dump("closed.json");
   EXPECT_EQ(object_at(closed, "HouseAdvert"), nullptr);
-  EXPECT_TRUE(active(closed, "MenuPanel"));
+  EXPECT_TRUE(active(closed, "GameObject"));
   EXPECT_EQ(run.dump("on.json")["scene"], "Select_scene");
 }
 

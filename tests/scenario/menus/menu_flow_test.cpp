@@ -21,7 +21,7 @@ TEST(MenuFlow, TheButtonsLeadFromTheMainMenuToTheLaneWithTwoPlayers) {
   for (const std::string platform : {"desktop", "android"}) {
     SCOPED_TRACE(platform);
     MenuRun run(platform);
-    const std::string script = "frames 2\ndump menu.json\n" + press(platform, "play") + "dump lanes.json\n" +
+    const std::string script = "frames 2\ndump menu.json\n" + press(platform, "btn_play") + "dump lanes.json\n" +
                                press(platform, "next") + "dump players.json\n" + press(platform, "two_players") +
                                "frames 2\ndump lane.json\n" + press(platform, "pause_btn") + "dump paused.json\n" +
                                press(platform, "pause_resume") + "dump resumed.json\n" + press(platform, "pause_btn") +
@@ -92,7 +92,7 @@ TEST(MenuFlow, TheBackKeyOnEachScreen) {
     EXPECT_EQ(after["scene"], c.goes_to);
     if (std::string(c.scene) == "MAIN_menu") {
       EXPECT_TRUE(active(after, "QuitPanel"));
-      EXPECT_FALSE(active(after, "MenuPanel"));
+      EXPECT_FALSE(active(after, "GameObject"));
       EXPECT_TRUE(after["loads"].empty());
     } else {
       EXPECT_EQ(after["loads"], nlohmann::json::array({c.goes_to}));
@@ -124,7 +124,7 @@ TEST(MenuFlow, TheQuitPanelQuitsOrGoesBackToTheMenu) {
         << run.errors;
     const auto after = run.dump("after.json");
     EXPECT_EQ(after["loads"], nlohmann::json::array({"MAIN_menu"}));
-    EXPECT_TRUE(active(after, "MenuPanel"));
+    EXPECT_TRUE(active(after, "GameObject"));
     EXPECT_FALSE(active(after, "QuitPanel"));
   }
   for (const char* button : {"quit", "quit_yes"}) {
@@ -148,16 +148,16 @@ TEST(MenuFlow, PanelsOpenOverTheMenuAndStopItsHoverLooks) {
     SCOPED_TRACE(c.button);
     MenuRun run("desktop");
     const std::string script = "set int bestscore 187\nframes 2\n" + press("desktop", c.button) +
-                               "pointer move @play\nframes 2\ndump open.json\n" +
+                               "pointer move @btn_play\nframes 2\ndump open.json\n" +
                                press("desktop", std::string(c.panel) + "/" +
                                                     (std::string(c.panel) == "ScorePanel" ? "score_close" : "credit_close")) +
-                               "pointer move @play\nframes 2\ndump closed.json\n";
+                               "pointer move @btn_play\nframes 2\ndump closed.json\n";
     ASSERT_EQ(run.run(script), 0) << run.errors;
     const auto open = run.dump("open.json");
     EXPECT_TRUE(active(open, c.panel));
     EXPECT_EQ(open["class_values"]["menubtns.is_child_window_show"], true);
     EXPECT_EQ(log_count(open, c.line), 1);
-    EXPECT_EQ(image_of(open, "MenuPanel/play"), "btn_text_play");  // no hover look under the panel
+    EXPECT_EQ(image_of(open, "GameObject/btn_play"), "btn_text_play");  // no hover look under the panel
     if (std::string(c.panel) == "ScorePanel") {
       const auto* best = object_at(open, "ScorePanel/best_score");
       ASSERT_NE(best, nullptr);
@@ -166,7 +166,7 @@ TEST(MenuFlow, PanelsOpenOverTheMenuAndStopItsHoverLooks) {
     const auto closed = run.dump("closed.json");
     EXPECT_FALSE(active(closed, c.panel));
     EXPECT_EQ(closed["class_values"]["menubtns.is_child_window_show"], false);
-    EXPECT_EQ(image_of(closed, "MenuPanel/play"), "btn_text_play_pressed");
+    EXPECT_EQ(image_of(closed, "GameObject/btn_play"), "btn_text_play_pressed");
   }
 }
 

@@ -9,7 +9,7 @@
 namespace pf::test {
 namespace {
 
-constexpr const char* kSwitch = "MenuPanel/sound";
+constexpr const char* kSwitch = "GameObject/btn_setting";
 
 std::string click(const std::string& object) {
   return "pointer move @" + object + "\nframes 1\npointer down @" + object + "\nframes 1\npointer up @" + object +
@@ -35,7 +35,7 @@ TEST(SoundSwitch, AFirstRunTurnsSoundOnAndPlaysTheMusic) {
 TEST(SoundSwitch, ALaterRunWithSoundOffStaysSilent) {
   MenuRun run("desktop");
   // The setting is stored before the scene's components start.
-  ASSERT_EQ(run.run("set int sound 0\nframes 2\ndump start.json\n" + click("play") + "dump after.json\n"), 0)
+  ASSERT_EQ(run.run("set int sound 0\nframes 2\ndump start.json\n" + click("btn_play") + "dump after.json\n"), 0)
       << run.errors;
   const auto start = run.dump("start.json");
   EXPECT_EQ(image_of(start, kSwitch), "btn_sound_off");
@@ -49,7 +49,7 @@ TEST(SoundSwitch, ALaterRunWithSoundOffStaysSilent) {
 TEST(SoundSwitch, SwitchingOffMutesEverythingAndOnAgainClicks) {
   MenuRun run("desktop");
   const std::string script = "frames 2\ndump start.json\n" + click(kSwitch) + "dump off.json\n" +
-                             "touch begin 0 @play\nframes 1\ntouch cancel 0 @play\nframes 1\ndump tap.json\n" +
+                             "touch begin 0 @btn_play\nframes 1\ntouch cancel 0 @btn_play\nframes 1\ndump tap.json\n" +
                              click(kSwitch) + "dump on.json\n";
   ASSERT_EQ(run.run(script), 0) << run.errors;
   const auto off = run.dump("off.json");

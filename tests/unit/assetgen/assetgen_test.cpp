@@ -105,7 +105,7 @@ std::vector<Texture> textures() {
     }
     for (const char* b :
          {"play", "single", "double", "timed", "select", "submit", "replay", "next", "menu", "scores", "credits",
-          "more", "quit", "resume", "next_round", "again", "continue"}) {
+          "more", "quit", "resume", "next_round", "again", "continue", "team"}) {
       t.push_back({std::string("btn_text_") + b + state, 512, 160});
     }
   }
