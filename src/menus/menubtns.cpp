@@ -68,6 +68,7 @@ void menubtns::action_up() {
     case Btn::select_gamemode: go_to("Select_player_mode", false); return;
     case Btn::Back:
     case Btn::Resume: go_to("MAIN_menu", true); return;
+    case Btn::play_timed_mode: go_to("Basket", false); return;
     case Btn::quite:
       // The advert is asked for without waiting: the game ends after this frame all the same.
       state::show_advert(*this);

@@ -33,8 +33,9 @@ enum class Btn : int32_t {
   Back = 11,
   quite = 12,
   Resume = 13,
+  play_timed_mode = 14,  // the timed basket mode ("Basket")
 };
-constexpr std::array<EnumName<Btn>, 14> enum_names(Btn) {
+constexpr std::array<EnumName<Btn>, 15> enum_names(Btn) {
   return {{{Btn::SelectLevel, "SelectLevel"},
            {Btn::Play, "Play"},
            {Btn::Score, "Score"},
@@ -48,7 +49,8 @@ constexpr std::array<EnumName<Btn>, 14> enum_names(Btn) {
            {Btn::select_gamemode, "select_gamemode"},
            {Btn::Back, "Back"},
            {Btn::quite, "quite"},
-           {Btn::Resume, "Resume"}}};
+           {Btn::Resume, "Resume"},
+           {Btn::play_timed_mode, "play_timed_mode"}}};
 }
 
 class menubtns : public state::ButtonInput {

@@ -5,6 +5,7 @@
 #include "timed/Soccer.hpp"
 #include "timed/TimeController.hpp"
 #include "timed/TimedHud.hpp"
+#include "timed/gamePlayBtns.hpp"
 #include "timed/highScores.hpp"
 #include "timed/throwball.hpp"
 #include "timed/touchonfootball.hpp"
@@ -18,6 +19,7 @@ void register_timed_components(TypeRegistry& types) {
   types.add<throwball>("throwball");
   types.add<Soccer>("Soccer");
   types.add<GUI_GamePlay>("GUI_GamePlay");
+  types.add<gamePlayBtns>("gamePlayBtns");
   types.add<highScores>("highScores");
   types.add<TimedHud>("TimedHud");
 }

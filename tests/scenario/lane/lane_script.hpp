@@ -7,6 +7,19 @@
 
 namespace pf::test {
 
+// A real throw: a press on the resting ball, a slide to x 0.5, a swipe over the lane ahead and a
+// release far down the lane. The throw happens on the frame after the last line.
+inline constexpr const char* kThrow = R"(pointer down @bowlingBall
+frames 2
+pointer move @0.5,6.28,12
+frames 2
+pointer move @0.5,6.28,32
+frames 2
+pointer move @1,6.28,80
+frames 2
+pointer up @1,6.28,80
+)";
+
 class LaneScript {
  public:
   // A script that starts by letting the lane come up: the rack is built on the first frame.

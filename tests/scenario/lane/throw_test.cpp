@@ -19,19 +19,6 @@ using nlohmann::json;
 const Vec3 kBallReset{0.1837782f, 7.914799f, 14.86812f};
 const Vec3 kCameraReset{2.483471f, 35.48146f, -24.60332f};
 
-// A press on the resting ball, a slide to x 0.5, a swipe over the lane ahead and a release far
-// down the lane. The throw happens on the frame after the last line.
-constexpr const char* kThrow = R"(pointer down @bowlingBall
-frames 2
-pointer move @0.5,6.28,12
-frames 2
-pointer move @0.5,6.28,32
-frames 2
-pointer move @1,6.28,80
-frames 2
-pointer up @1,6.28,80
-)";
-
 ::testing::AssertionResult near(const Vec3& a, const Vec3& b) {
   if (std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f && std::abs(a.z - b.z) < 1e-3f)
     return ::testing::AssertionSuccess();
