@@ -18,7 +18,11 @@ void HouseAdvertService::record(nlohmann::json call) {
   call["frame"] = engine_.time().frame;
   std::string line = "advert " + call["call"].get<std::string>();
   for (const char* key : {"placement", "object", "operation"})
-    if (call.contains(key)) line += " " + call[key].get<std::string>();
+    if (call.contains(key)) {
+      // Appended in two steps: GCC 12's -O3 sees a false overlap in " " + std::string&&.
+      line += ' ';
+      line += call[key].get<std::string>();
+    }
   spdlog::debug("{}", line);
   calls_.push_back(std::move(call));
 }
