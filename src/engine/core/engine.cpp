@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace pf {
 
 Engine::~Engine() {
@@ -64,8 +67,11 @@ void Engine::run_frame(float dt) {
   // 1. Platform or script events become input; time advances with the scale applied once.
   FrameInput* input = frame_input_;
   if (input) input->begin_frame();
-  time_.begin_frame(dt);
   Scene* scene = scene_.get();
+  float longest = std::numeric_limits<float>::infinity();
+  if (scene)
+    for (Module* m : modules_) longest = std::min(longest, m->longest_frame(*scene));
+  time_.begin_frame(dt, longest);
   if (scene) {
     scene->sequences().set_clock(time_.time, time_.frame);
     for (Module* m : modules_) m->begin_frame(*scene);

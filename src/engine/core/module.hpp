@@ -2,6 +2,7 @@
 // A subsystem that takes part in every frame: physics, screen images and the GUI, animation,
 // rendering, audio. The engine calls each stage on every module, in the order they were added.
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -20,6 +21,9 @@ class Module : public System {
   virtual void scene_created(Scene& /*scene*/, const nlohmann::json& /*settings*/) {}
   // Frame step 1, after the platform's events became input: per-frame bookkeeping of the module.
   virtual void begin_frame(Scene& /*scene*/) {}
+  // The most scaled time one frame of this scene may take (the physics' step cap); a longer frame
+  // is slowed to it, so every clock of the frame agrees with what physics simulated.
+  virtual float longest_frame(Scene& /*scene*/) const { return std::numeric_limits<float>::infinity(); }
   // Frame step 2: fixed physics steps for this much scaled time, each followed by its events.
   virtual void physics(Scene& /*scene*/, float /*scaled_dt*/) {}
   // Frame step 3: the object under the pointer according to this module, or empty. Set `blocked`

@@ -228,7 +228,7 @@ void ColliderPlacement::rebuild_body(int32_t slot) {
     bullet_.withdraw(e);
   }
   const bool first = !e.object;
-  build_body_entry(e, members);
+  build_body_entry(e, members, units_per_metre_);
   e.depth = depth_of(root);
   e.stamp = outside_changes(root, nullptr);
   bullet_.insert(e, slot);

@@ -21,8 +21,9 @@ class RigidBody;
 class ColliderPlacement {
  public:
   // Places into `bullet`, keeping its records in `registry` and telling `tracker` what left.
-  ColliderPlacement(BulletWorld& bullet, PhysicsRegistry& registry, ContactTracker& tracker)
-      : bullet_(bullet), registry_(registry), tracker_(tracker) {}
+  // Speeds in metres per second become scene units with `units_per_metre`.
+  ColliderPlacement(BulletWorld& bullet, PhysicsRegistry& registry, ContactTracker& tracker, float units_per_metre)
+      : bullet_(bullet), registry_(registry), tracker_(tracker), units_per_metre_(units_per_metre) {}
 
   // A collider or body joining (placed at the next flush) or leaving (at once, silently).
   void add_collider(Collider& collider);
@@ -58,6 +59,7 @@ class ColliderPlacement {
   BulletWorld& bullet_;
   PhysicsRegistry& registry_;
   ContactTracker& tracker_;
+  float units_per_metre_;
   std::vector<std::pair<int32_t, Collider*>> pending_;      // colliders to place
   std::vector<std::pair<int32_t, RigidBody*>> new_bodies_;  // bodies to claim their colliders
   std::vector<std::pair<int32_t, RigidBody*>> dirty_;       // bodies to rebuild

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_module.hpp"
 
+#include <limits>
+
 #include "engine/core/scene.hpp"
 #include "engine/physics/physics_world.hpp"
 
@@ -7,6 +9,12 @@ namespace pf {
 
 void PhysicsModule::scene_created(Scene& scene, const nlohmann::json& settings) {
   scene.systems().add(std::make_unique<PhysicsWorld>(PhysicsSettings::from_scene(settings)));
+}
+
+float PhysicsModule::longest_frame(Scene& scene) const {
+  const auto* world = scene.systems().find<PhysicsWorld>();
+  if (!world) return std::numeric_limits<float>::infinity();
+  return static_cast<float>(world->settings().max_steps_per_frame) * world->fixed_step();
 }
 
 void PhysicsModule::physics(Scene& scene, float scaled_dt) {

@@ -10,6 +10,8 @@ class PhysicsModule : public Module {
  public:
   // Makes the scene's physics world; a bad physics setting throws DataError naming the key.
   void scene_created(Scene& scene, const nlohmann::json& settings) override;
+  // The scaled time of max_steps_per_frame fixed steps: physics never drops a frame's time.
+  float longest_frame(Scene& scene) const override;
   // Frame step 2: the fixed steps for this frame's scaled time.
   void physics(Scene& scene, float scaled_dt) override;
   // Frame step 3: the object of the first collider under the pointer.

@@ -19,7 +19,7 @@
 namespace pf {
 
 struct PhysicsWorld::Parts {
-  explicit Parts(const PhysicsSettings& s) : bullet(to_bt(s.gravity)), placement(bullet, registry, tracker) {}
+  explicit Parts(const PhysicsSettings& s) : bullet(to_bt(s.gravity)), placement(bullet, registry, tracker, s.units_per_metre) {}
   // The registry owns the collision objects, so it goes after the Bullet world that holds them;
   // the placement refers to the three before it.
   PhysicsRegistry registry;
@@ -39,7 +39,10 @@ struct PhysicsWorld::Parts {
 };
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
-    : settings_(settings), parts_(std::make_unique<Parts>(settings)) {}
+    : settings_(settings), parts_(std::make_unique<Parts>(settings)) {
+  // Bullet keeps the time to sleep for the whole program; the world in play sets it.
+  gDeactivationTime = settings.sleep_time;
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -28,8 +28,9 @@ class RigidBody : public Component {
   bool use_gravity = true;             // the scene's gravity acts on it
   bool continuous = false;             // continuous collision detection for a fast body of one convex
                                        // piece, such as the ball (Bullet cannot sweep a compound)
-  float sleep_linear = 0.15f;          // below this speed (m/s) for 2 s, with the angular one, it sleeps
-  float sleep_angular = 0.2f;          // below this turn rate (rad/s) for 2 s, with the linear one, it sleeps
+  float sleep_linear = 0.15f;          // below this speed (m/s, converted with the scene's units per metre)
+                                       // for the scene's sleep time, with the angular one, it sleeps
+  float sleep_angular = 0.2f;          // below this turn rate (rad/s) for the sleep time, with the linear one
   bool starts_asleep = false;          // placed at rest (a rack of pins on the deck): asleep from its first
                                        // step until something touches it, instead of settling for 2 s
 
