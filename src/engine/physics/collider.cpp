@@ -6,6 +6,7 @@
 
 #include "engine/core/data_error.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/physics/friction_along.hpp"
 #include "engine/physics/physics_world.hpp"
 
 namespace pf {
@@ -32,6 +33,7 @@ static void check_non_negative(const char* name, float v) {
 
 void Collider::check_common() const {
   check_non_negative("friction", friction);
+  check_friction_along(friction_along);
   check_non_negative("rolling_friction", rolling_friction);
   check_non_negative("spinning_friction", spinning_friction);
   if (!(restitution >= 0 && restitution <= 1)) throw DataError("restitution must be between 0 and 1");

@@ -21,6 +21,7 @@ class Collider : public Component {
  public:
   bool is_trigger = false;         // a volume that reports colliders entering and leaving, never collides
   float friction = 0.6f;           // sliding friction, 0.. (Bullet multiplies the two colliders' values)
+  std::vector<Vec2> friction_along;  // friction by place, in place of `friction` (see friction_along.hpp)
   float rolling_friction = 0.0f;   // resistance to rolling, 0..
   float spinning_friction = 0.0f;  // resistance to spinning about the contact normal, 0..
   float restitution = 0.0f;        // bounciness, 0..1 (multiplied with the other collider's)
@@ -46,6 +47,7 @@ class Collider : public Component {
   static void describe_common(Describer<T>& d) {
     d.template field<bool>("is_trigger", &T::is_trigger)
         .template field<float>("friction", &T::friction)
+        .template field<std::vector<Vec2>>("friction_along", &T::friction_along)
         .template field<float>("rolling_friction", &T::rolling_friction)
         .template field<float>("spinning_friction", &T::spinning_friction)
         .template field<float>("restitution", &T::restitution)

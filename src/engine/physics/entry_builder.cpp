@@ -15,12 +15,17 @@
 
 namespace pf {
 
-static void apply_material(btCollisionObject& co, const Collider* c) {
+static void apply_material(PhysicsEntry& e, btCollisionObject& co, const Collider* c) {
   if (!c) return;
   co.setFriction(c->friction);
   co.setRestitution(c->restitution);
   co.setRollingFriction(c->rolling_friction);
   co.setSpinningFriction(c->spinning_friction);
+  e.friction_along.reset();
+  if (!c->friction_along.empty()) {
+    e.friction_along = std::make_unique<FrictionAlong>(FrictionAlong{c->friction_along, c->rolling_friction});
+    use_friction_along(co, e.friction_along.get());
+  }
 }
 
 // True when a transform leaves its shape where it is (within float noise of the mass frame).
@@ -52,7 +57,7 @@ static btCollisionShape* fill_shape(PhysicsEntry& e, std::vector<ShapePiece>& pi
   return e.compound.get();
 }
 
-void build_body_entry(PhysicsEntry& e, const std::vector<Collider*>& members) {
+void build_body_entry(PhysicsEntry& e, const std::vector<Collider*>& members, float units_per_metre) {
   RigidBody& rb = *e.body;
   Object& root = rb.object();
   const btTransform root_pose = world_pose(root);
@@ -97,11 +102,11 @@ void build_body_entry(PhysicsEntry& e, const std::vector<Collider*>& members) {
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, mf.inertia);
   info.m_linearDamping = rb.linear_damping;
   info.m_angularDamping = rb.angular_damping;
-  info.m_linearSleepingThreshold = rb.sleep_linear;
+  info.m_linearSleepingThreshold = rb.sleep_linear * units_per_metre;  // m/s to scene units
   info.m_angularSleepingThreshold = rb.sleep_angular;
   info.m_startWorldTransform = root_pose * e.offset;
   auto body = std::make_unique<btRigidBody>(info);
-  apply_material(*body, members.empty() ? nullptr : members.front());
+  apply_material(e, *body, members.empty() ? nullptr : members.front());
 
   if (auto* old = e.object ? btRigidBody::upcast(e.object.get()) : nullptr; old && !rb.is_kinematic) {
     body->setLinearVelocity(old->getLinearVelocity());
@@ -149,7 +154,7 @@ void build_collider_entry(PhysicsEntry& e) {
   co->setCollisionShape(shape);
   co->setWorldTransform(world_pose(c.object()));
   co->setInterpolationWorldTransform(co->getWorldTransform());
-  apply_material(*co, &c);
+  apply_material(e, *co, &c);
   int flags = co->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
   if (e.kind == EntryKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   // Static scenery and trigger volumes sleep, so bodies at rest in or on them cost nothing: a body

@@ -6,6 +6,7 @@
 #include "engine/physics/convex_hull_collider.hpp"
 #include "engine/physics/cylinder_collider.hpp"
 #include "engine/physics/lathe_collider.hpp"
+#include "engine/physics/stacked_collider.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/physics/sphere_collider.hpp"
@@ -20,6 +21,7 @@ void register_physics_components(TypeRegistry& types) {
   types.add<CylinderCollider>("CylinderCollider");
   types.add<ConvexHullCollider>("ConvexHullCollider");
   types.add<LatheCollider>("LatheCollider");
+  types.add<StackedCollider>("StackedCollider");
   types.add<MeshCollider>("MeshCollider");
 }
 

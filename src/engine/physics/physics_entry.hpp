@@ -11,6 +11,7 @@
 
 #include "engine/core/object_ref.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/friction_along.hpp"
 
 namespace pf {
 
@@ -28,6 +29,7 @@ struct PhysicsEntry {
   std::vector<std::unique_ptr<btCollisionShape>> shapes;  // the compound's children, or the one shape
   std::vector<int32_t> child_collider;  // collider slot of each shape (-1: its collider was removed)
   std::vector<int32_t> members;         // Body: the collider slots of its compound
+  std::unique_ptr<FrictionAlong> friction_along;  // its collider's friction by place, when it has one
   btTransform offset = btTransform::getIdentity();  // body frame in its object's frame
   btTransform inverse_offset = btTransform::getIdentity();
   uint64_t stamp = 0;               // outside transform changes of the object and its parents when placed

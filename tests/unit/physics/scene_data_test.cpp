@@ -59,6 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
             with_object(
                 R"({"type": "MeshCollider", "vertices": [[0,0,0],[1,0,0],[0,1,0]], "indices": [0, 1, 5]})"),
             {"index 2", "names no vertex"}},
+        BadCase{"UnitsPerMetre", with_object("", R"({"units_per_metre": 0})"), {"units_per_metre"}},
+        BadCase{"SleepTime", with_object("", R"({"sleep_time": 0})"), {"sleep_time"}},
+        BadCase{"FrictionAlongFalls",
+                with_object(R"({"type": "BoxCollider", "friction_along": [[1, 0.2], [0, 0.3]]})"),
+                {"friction_along", "rise"}},
+        BadCase{"StackedEmpty", with_object(R"({"type": "StackedCollider"})"), {"StackedCollider", "at least one"}},
+        BadCase{"StackedCylinder",
+                with_object(R"({"type": "StackedCollider", "cylinders": [[0.5, 1, 1]]})"),
+                {"cylinders"}},
         BadCase{"UnknownField", with_object(R"({"type": "SphereCollider", "radious": 1})"), {"radious"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -87,6 +96,8 @@ TEST(PhysicsData, EveryColliderKindBuildsAndCollides) {
       R"({"type": "ConvexHullCollider", "points": [[-2,-1,-2],[2,-1,-2],[-2,-1,2],[2,-1,2],[-2,0,-2],[2,0,-2],[-2,0,2],[2,0,2]]})",
       R"({"type": "ConvexHullCollider", "profile": [[2, -1], [2, 0]], "segments": 24})",
       R"({"type": "LatheCollider", "profile": [[1, -1], [2, -0.5], [2, 0]], "segments": 24})",
+      R"({"type": "StackedCollider", "cylinders": [[2, -1, 0]], "spheres": [[0.5, -1]], "cones": [[1, -1, -0.2]]})",
+      R"({"type": "StackedCollider", "sphere_hull": [[1, -1], [2, -2], [1, -3]]})",
       R"({"type": "MeshCollider", "vertices": [[-2,0,-2],[2,0,-2],[2,0,2],[-2,0,2]], "indices": [0, 2, 1, 0, 3, 2]})",
   };
   for (const auto& floor : floors) {
@@ -98,6 +109,68 @@ TEST(PhysicsData, EveryColliderKindBuildsAndCollides) {
     h.frames(90);
     EXPECT_NEAR(h.object("Ball").position().y, 0.25f, 0.03f) << floor;
   }
+}
+
+// Physics cannot step more than max_steps_per_frame in one frame, so a longer frame is slowed to
+// that much scaled time: waits, clips and physics keep one clock.
+TEST(PhysicsData, AFrameLongerThanThePhysicsCanStepIsSlowedToIt) {
+  PhysicsHarness h;
+  ASSERT_TRUE(h.load("floor")) << h.load_error();
+  const double t0 = h.engine().time().time;
+  h.frames(1, 1.0f);
+  EXPECT_FLOAT_EQ(h.engine().time().delta, 8.0f / 120);
+  EXPECT_NEAR(h.engine().time().time - t0, 8.0 / 120, 1e-6);
+  h.frames(1, 0.05f);
+  EXPECT_FLOAT_EQ(h.engine().time().delta, 0.05f) << "a frame the physics can step is not slowed";
+}
+
+// Sleep thresholds are metres per second; the scene says how many of its units make a metre.
+struct SleepCase {
+  const char* name;
+  float units_per_second;
+  bool sleeps;
+  friend void PrintTo(const SleepCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SleepThreshold : public ::testing::TestWithParam<SleepCase> {};
+
+TEST_P(SleepThreshold, IsInMetresPerSecondConvertedToSceneUnits) {
+  const SleepCase& c = GetParam();
+  // 15 units a metre: 0.15 m/s is 2.25 units/s. A body drifting in empty space, no gravity.
+  SceneFile file(R"({"settings": {"gravity": [0, 0, 0], "units_per_metre": 15, "sleep_time": 0.5},
+      "objects": [{"name": "Pin", "components": [{"type": "SphereCollider", "radius": 0.5},
+        {"type": "RigidBody", "mass": 1.5, "angular_damping": 0, "sleep_linear": 0.15}]}]})");
+  PhysicsHarness h;
+  ASSERT_TRUE(h.load(file.path())) << h.load_error();
+  h.frames(1);
+  h.body("Pin").set_velocity(Vec3(c.units_per_second, 0, 0));
+  h.frames(60);
+  EXPECT_EQ(h.body("Pin").is_sleeping(), c.sleeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, SleepThreshold,
+                         ::testing::Values(SleepCase{"TenCentimetresPerSecondSleeps", 1.5f, true},
+                                           SleepCase{"ThirtyCentimetresPerSecondStaysAwake", 4.5f, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A floor whose friction changes along its z axis: a box slides freely over the slick part and
+// stops soon after it reaches the rough part.
+TEST(PhysicsData, FrictionAlongAColliderActsWhereTheContactIs) {
+  SceneFile file(R"({"objects": [
+      {"name": "Lane", "components": [{"type": "BoxCollider", "size": [4, 1, 40], "center": [0, -0.5, 0],
+        "friction_along": [[-20, 0], [0, 0], [0.5, 1], [20, 1]]}]},
+      {"name": "Box", "position": [0, 0.25, -3], "components": [{"type": "BoxCollider", "size": [0.5, 0.5, 0.5],
+        "friction": 1}, {"type": "RigidBody", "mass": 1, "angular_damping": 0}]}]})");
+  PhysicsHarness h;
+  ASSERT_TRUE(h.load(file.path())) << h.load_error();
+  h.frames(10);
+  h.body("Box").set_velocity(Vec3(0, 0, 2));
+  h.frames(60);
+  EXPECT_NEAR(h.body("Box").velocity().z, 2.0f, 0.05f) << "no friction on the slick part";
+  h.frames(90);
+  EXPECT_NEAR(h.body("Box").velocity().z, 0.0f, 0.05f) << "stopped on the rough part";
+  EXPECT_GT(h.object("Box").position().z, 0.0f);
+  EXPECT_LT(h.object("Box").position().z, 1.5f);
 }
 
 }  // namespace
