@@ -1,6 +1,7 @@
 #include "lane/register_lane.hpp"
 
 #include "engine/core/type_info.hpp"
+#include "lane/AimGuide.hpp"
 #include "lane/EnvironmentLight.hpp"
 #include "lane/LaneLevel.hpp"
 #include "lane/Pause.hpp"
@@ -31,6 +32,7 @@ void register_lane_components(TypeRegistry& types) {
   types.add<backScript>("backScript");
   types.add<backScript2>("backScript2");
   types.add<gameOver>("gameOver");
+  types.add<AimGuide>("AimGuide");
 }
 
 }  // namespace pf

@@ -1,5 +1,8 @@
 #include "lane/throwAllBall.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/animation.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
@@ -16,8 +19,6 @@ static constexpr float kDragAreaEndZ = 30.0f;  // the drag area ends here (inclu
 static constexpr float kFarZoneMinY = 3.8f;    // far release zone: hit higher than this, z beyond 30
 static constexpr float kNearZoneMinY = 7.8f;   // near release zone: hit higher than this, z below 20
 static constexpr float kNearZoneEndZ = 20.0f;
-static constexpr Vec3 kBallReset{0.1837782f, 7.914799f, 14.86812f};
-static constexpr Vec3 kCameraReset{2.483471f, 35.48146f, -24.60332f};
 
 void throwAllBall::describe(Describer<throwAllBall>& d) {
   d.field("power", &throwAllBall::power)
@@ -29,13 +30,22 @@ void throwAllBall::describe(Describer<throwAllBall>& d) {
       .field("maxLimitZ", &throwAllBall::maxLimitZ)
       .field("is_first_round", &throwAllBall::is_first_round)
       .field("minLimitX", &throwAllBall::minLimitX)
-      .field("maxLimitX", &throwAllBall::maxLimitX);
+      .field("maxLimitX", &throwAllBall::maxLimitX)
+      .field("ball_reset", &throwAllBall::ball_reset)
+      .field("camera_reset", &throwAllBall::camera_reset)
+      .field("hook_spin", &throwAllBall::hook_spin)
+      .field("hook_spin_max", &throwAllBall::hook_spin_max)
+      .field("hook_bow_min", &throwAllBall::hook_bow_min);
   d.op("resetball", &throwAllBall::resetball);
 }
 
 void throwAllBall::on_start() {
   basketballObject1 = find("bowlingBall");
   isBallTouch = {false, false, false, false};
+  if (!ball_reset)
+    if (const Object* ball = basketballObject1.get()) ball_reset = ball->position();
+  if (!camera_reset)
+    if (ObjectRef camera = find("Main Camera")) camera_reset = camera->position();
 }
 
 void throwAllBall::on_update() {
@@ -58,6 +68,14 @@ void throwAllBall::on_update() {
 
   Object* ball = basketballObject1.get();
   if (!ball) return;
+
+  // The swipe is followed from where the pointer leaves the drag area to the release.
+  if (isBallTouch[0]) {
+    if (p.z <= kDragAreaEndZ)
+      swipe_.clear();
+    else if (swipe_.empty() || swipe_.back() != input.pointer_position())
+      swipe_.push_back(input.pointer_position());
+  }
 
   if (isBallTouch[0] && p.x >= static_cast<float>(minLimitX) && p.x <= static_cast<float>(maxLimitX) &&
       p.z <= kDragAreaEndZ) {
@@ -88,8 +106,33 @@ void throwAllBall::throw_ball(const Vec3& target) {
   if (auto* body = ball->get_component<RigidBody>()) {
     body->add_force((target - object().position()) * static_cast<float>(power), ForceMode::Force);
     body->set_velocity(Vec3(0, 0, static_cast<float>(speed)));
+    last_hook_ = hook_of(swipe_);
+    if (last_hook_ != 0) body->set_angular_velocity(Vec3(0, 0, last_hook_));
   }
   isBallTouch[0] = false;
+  swipe_.clear();
+}
+
+// The bow is measured on the screen, where the player draws it: the widest offset of the swipe from
+// the line between its ends, to the right of the direction of the swipe positive. A swipe bowed to
+// the right (out, then back in) spins the ball so that it hooks back to the left, as a
+// right-hander's ball does, and the other way round.
+float throwAllBall::hook_of(const std::vector<Vec2>& swipe) const {
+  if (swipe.size() < 3 || hook_spin == 0) return 0;
+  const Vec2 from = swipe.front();
+  const Vec2 chord = swipe.back() - from;
+  const float length = glm::length(chord);
+  if (length < 1.0f) return 0;
+  float bow = 0;
+  for (const Vec2& q : swipe) {
+    const Vec2 d = q - from;
+    // Screen y grows downward: (-chord.y, chord.x) points to the right of the swipe.
+    const float right = (d.x * -chord.y + d.y * chord.x) / length;  // signed, pixels
+    if (std::abs(right) > std::abs(bow)) bow = right;
+  }
+  const float ratio = bow / length;
+  if (std::abs(ratio) < hook_bow_min) return 0;
+  return std::clamp(ratio * hook_spin, -hook_spin_max, hook_spin_max);
 }
 
 void throwAllBall::follow_throw() {
@@ -105,9 +148,10 @@ Sequence throwAllBall::resetball() {
   co_await wait_seconds(4);
   if (Object* ball = basketballObject1.get()) {
     if (auto* body = ball->get_component<RigidBody>()) body->sleep();
-    ball->set_position(kBallReset);
+    if (ball_reset) ball->set_position(*ball_reset);
   }
-  if (ObjectRef camera = find("Main Camera")) camera->set_position(kCameraReset);
+  if (ObjectRef camera = find("Main Camera"))
+    if (camera_reset) camera->set_position(*camera_reset);
   send_message("Cube", "destroy_pin");
   reset_pending_ = false;
 }

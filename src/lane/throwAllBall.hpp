@@ -1,11 +1,14 @@
 #pragma once
 // The player's throw: press the ball, slide it sideways on the lane, swipe toward the pins and let
 // go over a release zone. Four seconds after a throw the ball and the camera are put back and the
-// score keeper on "Cube" is told that the ball is over.
+// score keeper on "Cube" is told that the ball is over. A swipe that curves on the screen puts side
+// rotation on the ball, which the dry back end of the lane turns into a hook; a straight swipe
+// throws a ball without spin.
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/sequence.hpp"
@@ -29,6 +32,16 @@ class throwAllBall : public Component {
   bool is_first_round = false;           // inverted at every throw on release; logged only
   int32_t minLimitX = -9;                // left edge of the drag area (hit x)
   int32_t maxLimitX = 9;                 // right edge of the drag area
+  // Where a reset puts the ball and the camera; absent in the scene: where they stand when the
+  // component starts (filled in then).
+  std::optional<Vec3> ball_reset;
+  std::optional<Vec3> camera_reset;
+  // The hook: side rotation (rad/s, about the lane's axis) per unit of the swipe's bow (its widest
+  // offset from the straight line between its ends, over that line's length), up to hook_spin_max.
+  // A bow below hook_bow_min is a straight swipe.
+  float hook_spin = 0.0f;
+  float hook_spin_max = 0.0f;
+  float hook_bow_min = 0.04f;
 
   void on_start() override;
   void on_update() override;
@@ -38,11 +51,17 @@ class throwAllBall : public Component {
 
   // True from a throw until its reset is done: the ball cannot be touched meanwhile.
   bool reset_pending() const { return reset_pending_; }
+  // The side rotation a swipe through these screen points (in order, pixels) puts on the ball.
+  float hook_of(const std::vector<Vec2>& swipe) const;
+  // The side rotation of the last throw (0 for a straight one).
+  float last_hook() const { return last_hook_; }
 
  private:
   void throw_ball(const Vec3& target);
   void follow_throw();
   bool reset_pending_ = false;
+  std::vector<Vec2> swipe_;  // the pointer since it left the drag area, while the ball is touched
+  float last_hook_ = 0;
 };
 
 }  // namespace pf

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "lane_run.hpp"
@@ -90,6 +91,88 @@ TEST(LaneThrow, ABallWhoseResetIsPendingCannotBeThrownAgain) {
   EXPECT_EQ(second.log_lines(strike ? "first_player_Rounds_p1start" : "second_player_Rounds_p1start").size(),
             1u);
 }
+
+// The pins of the rack still standing, by number.
+std::vector<int> standing(const LaneDump& d) {
+  std::vector<int> pins;
+  for (int n = 1; n <= 10; ++n)
+    if (d.count_named("Bowling_Pin_" + std::to_string(n)) > 0) pins.push_back(n);
+  return pins;
+}
+
+// A slow phone and a fast desktop see the same ball: physics, the reset's wait and the scoring
+// keep one clock at any frame time the game allows.
+TEST(LaneThrow, TheSameThrowDownsTheSamePinsAtEveryFrameTime) {
+  LaneScript s;
+  s.line(kThrow).wait(4.5).dump("scored.json");
+  std::vector<int> first_standing;
+  std::string first_box;
+  for (const char* dt : {"0.016666667", "0.1", "0.05"}) {
+    LaneRun run;
+    run.extra_args = {"--frame-dt", dt};
+    ASSERT_EQ(run.run(s.text()).status, 0) << run.errors;
+    const LaneDump d = run.dump("scored.json");
+    ASSERT_TRUE(d.ok()) << run.errors;
+    expect_reset_and_scored(d);
+    const std::string box = d.label("UI/Scorecard/ball1_1");
+    if (first_box.empty()) {
+      first_box = box;
+      first_standing = standing(d);
+      continue;
+    }
+    EXPECT_EQ(box, first_box) << "frame time " << dt;
+    EXPECT_EQ(standing(d), first_standing) << "frame time " << dt;
+  }
+}
+
+// A swipe that bows to one side on its way puts side rotation on the ball, and the dry back end
+// turns it into a hook the other way; a straight swipe throws as it always has.
+struct HookCase {
+  const char* name;
+  float bow;   // sideways offset of the swipe's middle, scene units (+x is the bowler's right)
+  int curve;   // which way the ball ends up from the straight one: -1 left, 0 the same, +1 right
+  friend void PrintTo(const HookCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LaneHook : public ::testing::TestWithParam<HookCase> {};
+
+std::string swipe_with_bow(float bow) {
+  std::ostringstream s;
+  s << "pointer down @bowlingBall\nframes 2\npointer move @0.5,6.28,12\nframes 2\n"
+    << "pointer move @0.5,6.28,32\nframes 1\n";
+  for (int i = 1; i <= 4; ++i) {
+    const float t = static_cast<float>(i) / 5;
+    s << "pointer move @" << 0.5f + 0.5f * t + bow * std::sin(3.14159265f * t) << ",6.28," << 32 + 48 * t
+      << "\nframes 1\n";
+  }
+  s << "pointer move @1,6.28,80\nframes 1\npointer up @1,6.28,80\n";
+  return s.str();
+}
+
+TEST_P(LaneHook, ACurvedSwipeHooksTheBallTheOtherWay) {
+  const HookCase& c = GetParam();
+  LaneScript straight, curved;
+  straight.line(swipe_with_bow(0)).wait(1.9).dump("near_pins.json");
+  curved.line(swipe_with_bow(c.bow)).wait(1.9).dump("near_pins.json");
+  LaneRun a, b;
+  ASSERT_EQ(a.run(straight.text()).status, 0) << a.errors;
+  ASSERT_EQ(b.run(curved.text()).status, 0) << b.errors;
+  const Vec3 s = a.dump("near_pins.json").position("bowlingBall");
+  const Vec3 h = b.dump("near_pins.json").position("bowlingBall");
+  ASSERT_GT(s.z, 200.0f);
+  ASSERT_LT(s.z, 285.0f) << "the ball is still short of the pins";
+  if (c.curve == 0)
+    EXPECT_NEAR(h.x, s.x, 0.01f);
+  else
+    EXPECT_GT((h.x - s.x) * static_cast<float>(c.curve), 2.0f) << "straight at x " << s.x << ", curved at x " << h.x;
+  EXPECT_NEAR(h.y, s.y, 0.15f) << "the ball stays on the lane";
+}
+
+INSTANTIATE_TEST_SUITE_P(Swipes, LaneHook,
+                         ::testing::Values(HookCase{"BowedRightHooksLeft", 3.0f, -1},
+                                           HookCase{"BowedLeftHooksRight", -3.0f, +1},
+                                           HookCase{"AHandsWobbleStaysStraight", 0.05f, 0}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // GamePlay with a tall post in the drag area, beside the ball's path: a dragged pointer can reach
 // above the drag height on its face.
