@@ -19,14 +19,21 @@ namespace pf {
 
 namespace {
 
-constexpr Vec3 kBallRest{0.1837782f, 7.914799f, 14.86812f};
 constexpr float kBallRadius = 1.635f;  // the lane's ball, in scene units
 constexpr float kPocketX = 1.15f;      // between the head pin and the 3 pin
+constexpr float kHeadPinZ = 294.35f;
+// A hook: slid out to the right of the lane, swiped with a bow from there (see swipe.hpp) and let
+// go a little right of it; the ball runs out toward the edge and hooks back into the pocket.
+constexpr float kHookStartX = 6.0f;
+constexpr float kHookBow = 2.2f;
+constexpr float kHookReleaseZ = 90.0f;
+constexpr float kHookFirstRelease = 9.4f;  // where a hook is let go before any has been seen
+constexpr float kHookSlope = 0.45f;        // the hook's crossing moves this much per unit of release
 
 // The ball waits on its start line: where a reset puts it, or slid sideways by a drag whose
 // release missed the release zones (the throw did not take and the ball stays where it was slid).
-bool on_start_line(const Vec3& p) {
-  return std::abs(p.y - kBallRest.y) < 0.05f && std::abs(p.z - kBallRest.z) < 0.05f && std::abs(p.x) <= 9.0f;
+bool on_start_line(const Vec3& p, const Vec3& rest) {
+  return std::abs(p.y - rest.y) < 0.05f && std::abs(p.z - rest.z) < 0.05f && std::abs(p.x) <= 9.0f;
 }
 
 // A declared field of a component of the given type on an object, as written in a scene file.
@@ -36,6 +43,13 @@ nlohmann::json field_of(const Object* o, const char* type, const char* field) {
     if (c->type_name() == type)
       if (const FieldInfo* f = c->type().field(field)) return f->write(*c);
   return nullptr;
+}
+
+// Where a reset puts the ball, as the lane's throw holds it.
+Vec3 ball_rest(const Object* ball) {
+  const nlohmann::json j = field_of(ball, "throwAllBall", "ball_reset");
+  if (j.is_array() && j.size() == 3) return Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+  return ball ? ball->position() : Vec3(0);
 }
 
 std::vector<int> ints(const nlohmann::json& j) {
@@ -143,30 +157,16 @@ int DemoBowler::current_player(Runtime& rt) const {
 
 // ---- 2. the throw ---------------------------------------------------------------------------
 
-void DemoBowler::feed_pointer(Runtime& rt, const Vec3& world, int action) {
-  const Scene* scene = rt.engine().scene();
-  const Camera* cam = scene ? Camera::main(*scene) : nullptr;
-  if (!cam) return;
-  const Vec2 screen(rt.engine().screen_width(), rt.engine().screen_height());
-  const Vec3 p = cam->world_to_screen(world, screen);
-  const Vec2 at(p.x, p.y);
-  Input& in = rt.input();
-  if (action == 0) in.feed_pointer_move(at);
-  if (action == 1) {
-    in.feed_pointer_move(at);
-    in.feed_pointer_button(true, at);
-  }
-  if (action == 2) in.feed_pointer_button(false, at);
-}
-
 void DemoBowler::plan_throw(Runtime& rt, const Lane& lane) {
   std::normal_distribution<float> aim_noise(0.0f, 1.1f);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   ball_start_ = lane.ball->position();
-  drag_x_ = std::uniform_real_distribution<float>(-3.0f, 3.0f)(rng_);
-  // A first ball goes for the pocket; a second ball for the middle of what still stands.
+  // A first ball is a hook from the right into the pocket; a second ball goes straight for the
+  // middle of what still stands.
+  hook_ = field_of(lane.keeper, "set_socre", "is_first_round_p1") != false;
+  drag_x_ = hook_ ? kHookStartX : std::uniform_real_distribution<float>(-3.0f, 3.0f)(rng_);
   float target = kPocketX;
-  if (field_of(lane.keeper, "set_socre", "is_first_round_p1") == false) {
+  if (!hook_) {
     float sum = 0;
     int standing = 0;
     for (int n = 1; n <= 10; ++n)
@@ -178,6 +178,18 @@ void DemoBowler::plan_throw(Runtime& rt, const Lane& lane) {
   }
   // Now and then a wild ball, so gutters and splits happen as they do on a real lane.
   const float spread = unit(rng_) < 0.06f ? 7.0f : 1.0f;
+  if (hook_) {
+    // A hook is aimed at the pocket by its release; hook_correction_ is what earlier hooks taught
+    // about where to let go. The hand is not the same every time: release, swipe and speed vary.
+    intended_x_ = target;
+    release_noise_ = aim_noise(rng_) * spread;
+    const float release_x = kHookFirstRelease + hook_correction_ + release_noise_;
+    const float release_z = kHookReleaseZ + 8.0f * aim_noise(rng_);
+    release_ = Vec3(release_x, ball_start_.y - kBallRadius, release_z);
+    steps_ = swipe_steps({ball_start_, drag_x_, release_, kHookBow * (1.0f + 0.1f * aim_noise(rng_))});
+    step_ = 0;
+    return;
+  }
   intended_x_ = target + aim_noise(rng_) * spread;
   const float release_z = 70.0f + unit(rng_) * 30.0f;
   // The arrival moves with the release point's offset from the ball; aim_correction_ is what
@@ -185,6 +197,9 @@ void DemoBowler::plan_throw(Runtime& rt, const Lane& lane) {
   const float gain = 2.0f + aim_correction_;
   const float release_x = drag_x_ + (intended_x_ - drag_x_) / gain;
   release_ = Vec3(release_x, ball_start_.y - kBallRadius, release_z);
+  const float bow = 0.0f;
+  steps_ = swipe_steps({ball_start_, drag_x_, release_, bow});
+  step_ = 0;
 }
 
 // ---- 3. the menus ---------------------------------------------------------------------------
@@ -249,7 +264,7 @@ void DemoBowler::after_frame(Runtime& rt) {
     walk_menus(rt, *scene);
     return;
   }
-  const float lane_y = kBallRest.y - kBallRadius;
+  const Vec3 rest = ball_rest(lane.ball);
 
   if (lane.over && phase_ != Phase::GameOver && phase_ != Phase::LeaveLane) {
     if (phase_ == Phase::WaitScore || phase_ == Phase::Rolling) report_ball(rt);
@@ -258,40 +273,19 @@ void DemoBowler::after_frame(Runtime& rt) {
   }
   switch (phase_) {
     case Phase::WaitReady: {
-      const bool at_rest = on_start_line(lane.ball->position());
+      const bool at_rest = on_start_line(lane.ball->position(), rest);
       if (!at_rest || engine.time().time_scale <= 0 || !state::TimeController::gameRunning) return;
       if (wait_frames_ > 0 && --wait_frames_ > 0) return;
       thrower_ = current_player(rt);
       before_ = card(rt, thrower_);
       plan_throw(rt, lane);
-      feed_pointer(rt, ball_start_, 1);
-      phase_ = Phase::Drag;
-      step_ = 0;
-      return;
-    }
-    case Phase::Drag: {
-      // Slide the ball sideways, pointing at the lane just behind it.
-      const float t = std::min(1.0f, static_cast<float>(++step_) / 10.0f);
-      const float x = ball_start_.x + (drag_x_ - ball_start_.x) * t;
-      feed_pointer(rt, Vec3(x, lane_y, ball_start_.z - 2.5f), 0);
-      if (t >= 1.0f) {
-        phase_ = Phase::Swipe;
-        step_ = 0;
-      }
+      phase_ = Phase::Swipe;
       return;
     }
     case Phase::Swipe: {
-      // Straight ahead out of the drag area, then toward the release point, then let go.
-      ++step_;
-      const float z_out = 32.0f;
-      if (step_ <= 4) {
-        const float t = static_cast<float>(step_) / 4.0f;
-        feed_pointer(rt, Vec3(drag_x_, lane_y, ball_start_.z - 2.5f + (z_out - ball_start_.z + 2.5f) * t), 0);
-      } else if (step_ <= 8) {
-        const float t = static_cast<float>(step_ - 4) / 4.0f;
-        feed_pointer(rt, Vec3(drag_x_ + (release_.x - drag_x_) * t, lane_y, z_out + (release_.z - z_out) * t), 0);
-      } else {
-        feed_pointer(rt, release_, 2);
+      // One pointer step a frame: press, slide, swipe, let go.
+      feed_pointer_step(rt, steps_[step_]);
+      if (++step_ >= steps_.size()) {
         phase_ = Phase::Rolling;
         arrival_x_.reset();
         wait_frames_ = 0;
@@ -300,10 +294,13 @@ void DemoBowler::after_frame(Runtime& rt) {
     }
     case Phase::Rolling: {
       const Vec3 b = lane.ball->position();
-      if (!arrival_x_ && b.z > 285.0f) arrival_x_ = b.x;
+      // Where the ball crosses the head pin's line, from its last two places before the pins.
+      if (!arrival_x_ && b.z > 285.0f && b.z > last_ball_.z + 0.5f)
+        arrival_x_ = b.x + (b.x - last_ball_.x) * (kHeadPinZ - b.z) / (b.z - last_ball_.z);
+      last_ball_ = b;
       ++wait_frames_;
       // Back at its place after the reset: the ball is over.
-      if (wait_frames_ > 30 && on_start_line(b)) {
+      if (wait_frames_ > 30 && on_start_line(b, rest)) {
         phase_ = Phase::WaitScore;
         wait_frames_ = static_cast<int>(1.3f / rt.fixed_dt());
       }
@@ -353,8 +350,16 @@ void DemoBowler::report_ball(Runtime& rt) {
   if (first) {
     ++first_balls_;
     if (pins == 10) ++strikes_;
+  } else {
+    ++spare_chances_;
+    if (frame >= 0 && after.r1[static_cast<size_t>(frame)] + pins == 10) ++spares_;
   }
-  if (arrival_x_ && std::abs(release_.x - drag_x_) > 0.05f) {
+  if (arrival_x_ && hook_) {
+    // Let go further left or right next time, by what this hook missed the pocket by.
+    // The hand's own wobble this time is not a lesson.
+    const float missed = *arrival_x_ - intended_x_ - kHookSlope * release_noise_;
+    if (std::isfinite(missed) && std::abs(missed) < 6.0f) hook_correction_ -= 0.4f * missed / kHookSlope;
+  } else if (arrival_x_ && std::abs(release_.x - drag_x_) > 0.05f) {
     // Learn how far the ball travels sideways for a given release offset.
     const float seen = (*arrival_x_ - drag_x_) / (release_.x - drag_x_);
     if (std::isfinite(seen) && seen > 0.2f && seen < 20.0f) aim_correction_ += 0.3f * ((seen - 2.0f) - aim_correction_);

@@ -2,8 +2,9 @@
 // The demo bowler: goes from the main menu to the lane by the menus' real buttons (Play, next, one
 // or two players), plays whole games through the real input path (press on the ball, drag it
 // sideways, swipe toward the pins, release over the far lane), with a little aim noise, and after
-// each game goes back to the main menu by the game-over window's button. It learns
-// its aim from where its balls arrive, as a bowler does. After every ball it prints the pins and
+// each game goes back to the main menu by the game-over window's button. Its first balls are hooks
+// (a bowed swipe from the right, into the pocket), its spare balls straight. It learns its aim from
+// where its balls arrive, as a bowler does. After every ball it prints the pins and
 // the scorecard; after every game one line starting with "game over", checked against its own count.
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "tools/swipe.hpp"
 
 namespace pf {
 
@@ -41,9 +43,12 @@ class DemoBowler {
   // Strikes and first balls bowled, over all games (for the strike rate).
   int strikes() const { return strikes_; }
   int first_balls() const { return first_balls_; }
+  // Spares made, and second balls bowled at a rack the first ball left standing.
+  int spares() const { return spares_; }
+  int spare_chances() const { return spare_chances_; }
 
  private:
-  enum class Phase { WaitReady, Drag, Swipe, Rolling, WaitScore, GameOver, LeaveLane };
+  enum class Phase { WaitReady, Swipe, Rolling, WaitScore, GameOver, LeaveLane };
   struct Card {  // one player's record as the score keeper holds it
     std::vector<int> r1, r2, rt;
     int total = 0;
@@ -58,7 +63,6 @@ class DemoBowler {
   Card card(Runtime& rt, int player) const;
   int current_player(Runtime& rt) const;
   void plan_throw(Runtime& rt, const Lane& lane);
-  void feed_pointer(Runtime& rt, const Vec3& world, int action);  // 0 move, 1 down, 2 up
   void report_ball(Runtime& rt);
   void screenshot(Runtime& rt, int frame);
   void finish_game(Runtime& rt);
@@ -72,12 +76,17 @@ class DemoBowler {
   std::mt19937 rng_;
   Phase phase_ = Phase::WaitReady;
   int wait_frames_ = 0;
-  int step_ = 0;
+  size_t step_ = 0;
+  std::vector<PointerStep> steps_;  // the throw under way
   Vec3 ball_start_{0};
   float drag_x_ = 0;         // where the ball is slid to
   Vec3 release_{0};          // where the pointer lets go
-  float aim_correction_ = 0; // learnt from earlier balls: release x offset
-  std::optional<float> arrival_x_;  // where the last ball reached the pins
+  bool hook_ = false;        // this ball is a hook
+  float aim_correction_ = 0; // learnt from earlier straight balls: release x offset
+  float hook_correction_ = 0;  // learnt from earlier hooks: release x offset
+  std::optional<float> arrival_x_;  // where the last ball crossed the head pin's line
+  Vec3 last_ball_{0};               // the ball's place a frame ago, while it rolls
+  float release_noise_ = 0;         // how far this hook's release strays from the planned one
   float intended_x_ = 0;
   int thrower_ = 1;
   Card before_;
@@ -89,6 +98,8 @@ class DemoBowler {
   bool all_consistent_ = true;
   int strikes_ = 0;
   int first_balls_ = 0;
+  int spares_ = 0;
+  int spare_chances_ = 0;
 };
 
 }  // namespace pf
