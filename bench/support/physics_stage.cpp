@@ -68,19 +68,20 @@ void PhysicsStage::wake_pins() {
     if (auto* b = o->get_component<RigidBody>(); b && o->tag() == "Pin") b->starts_asleep = false;
 }
 
-void PhysicsStage::rack_standing(Pins pins) {
+void PhysicsStage::rack_standing(Pins pins, const std::string& rack) {
   load("pin_deck.json");
-  if (!engine_->instantiate("Pins", Vec3(0.0f), Quat(1, 0, 0, 0)))
+  if (!engine_->instantiate(rack, Vec3(0.0f), Quat(1, 0, 0, 0)))
     fail(engine_->systems().get<TemplateFactory>().last_error());
   if (pins == Pins::Awake) wake_pins();
   step();
 }
 
-void PhysicsStage::ball_at_rack() {
-  rack_standing(Pins::AsRacked);
+void PhysicsStage::ball_at_rack(const std::string& rack, float x) {
+  rack_standing(Pins::AsRacked, rack);
   Object* ball = engine_->scene()->find_any("bowlingBall");
   auto* body = ball ? ball->get_component<RigidBody>() : nullptr;
   if (!body) fail("no ball");
+  ball->set_position(Vec3(x, ball->position().y, ball->position().z));
   body->set_velocity(Vec3(0.0f, 0.0f, kBallSpeed));
   for (int i = 0; i < 1000 && ball->position().z < kHeadPinZ - kReach; ++i) step();
 }
@@ -113,6 +114,15 @@ int PhysicsStage::bodies() const {
   for (Object* o : all)
     if (o->get_component<RigidBody>()) ++n;
   return n;
+}
+
+std::vector<RigidBody*> PhysicsStage::pin_bodies() const {
+  std::vector<Object*> all;
+  engine_->scene()->collect(all);
+  std::vector<RigidBody*> pins;
+  for (Object* o : all)
+    if (auto* b = o->get_component<RigidBody>(); b && o->tag() == "Pin") pins.push_back(b);
+  return pins;
 }
 
 int PhysicsStage::awake_bodies() const {

@@ -5,12 +5,15 @@
 // standing on a wide deck.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace pf {
 class PhysicsWorld;
+class RigidBody;
 }
 
 namespace pf::bench {
@@ -28,9 +31,11 @@ class PhysicsStage {
 
   // A fresh lane deck with the game's rack standing and the ball at rest in front of it, after the
   // step that builds their shapes.
-  void rack_standing(Pins pins);
-  // The game's rack with the ball rolling at it, stepped up to the moment it meets the head pin.
-  void ball_at_rack();
+  // `rack` names the template: the game's "Pins", or a bench fixture's ("PinsTwoHull").
+  void rack_standing(Pins pins, const std::string& rack = "Pins");
+  // The game's rack with the ball rolling at it, stepped up to the moment it meets the head pin
+  // (aimed at x: 0 the head pin, 1.15 the pocket).
+  void ball_at_rack(const std::string& rack = "Pins", float x = 0.6f);
   // A fresh wide deck with this many of the game's pins standing on it, awake (racks of ten on a
   // grid), after the step that builds their shapes.
   void pins_on_deck(int pins);
@@ -40,6 +45,8 @@ class PhysicsStage {
   // Bodies in the world, and how many of them are awake.
   int bodies() const;
   int awake_bodies() const;
+  // The pins' bodies (tagged "Pin").
+  std::vector<RigidBody*> pin_bodies() const;
 
  private:
   void wake_pins();

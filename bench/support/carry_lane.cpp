@@ -1,0 +1,143 @@
+#include "support/carry_lane.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <numbers>
+
+#include "engine/app/runtime.hpp"
+#include "engine/core/class_value.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "game_types.hpp"
+#include "lane/throwAllBall.hpp"
+
+namespace pf::bench {
+
+namespace {
+constexpr float kUnitsPerMetre = 15.0f;
+constexpr float kHeadPinZ = 294.35f;
+constexpr float kTouchingHeadPin = kHeadPinZ - 1.635f - 0.9075f;  // ball radius and the pin's belly
+constexpr float kLastThreeMetres = kTouchingHeadPin - 3.0f * kUnitsPerMetre;
+constexpr float kLaneHalfWidth = 8.0f;
+constexpr float kBallRadius = 1.635f;
+constexpr int kScoredAfterFrames = 4 * 60 + 30;  // the reset comes 4 s after the release
+
+nlohmann::json field_of(const Object* o, const char* type, const char* field) {
+  if (!o) return nullptr;
+  for (const auto& c : o->components())
+    if (c->type_name() == type)
+      if (const FieldInfo* f = c->type().field(field)) return f->write(*c);
+  return nullptr;
+}
+}  // namespace
+
+CarryLane::CarryLane(const std::filesystem::path& data_dir) {
+  register_game_types(types_);
+  RunOptions options;
+  options.headless = true;
+  options.scene = "GamePlay";
+  options.data_dir = data_dir;
+  options.log_level = "warn";
+  // Lane values to try: a folder of scene, template or material files searched before the game's.
+  if (const char* dir = std::getenv("PINFALL_CARRY_ASSETS")) options.asset_dirs.push_back(dir);
+  runtime_ = std::make_unique<Runtime>(types_, options);
+}
+
+CarryLane::~CarryLane() {
+  runtime_.reset();
+  ClassValueBase::reset_all();
+}
+
+bool CarryLane::start() {
+  return runtime_->start() == kExitOk;
+}
+
+void CarryLane::frames(int n) {
+  for (int i = 0; i < n; ++i) runtime_->frame(runtime_->fixed_dt());
+}
+
+Object* CarryLane::find(const std::string& name) const {
+  Scene* scene = runtime_->engine().scene();
+  return scene ? scene->find_any(name) : nullptr;
+}
+
+BallResult CarryLane::bowl(float start_x, const Vec3& release, float bow) {
+  runtime_->engine().load_scene("GamePlay");
+  frames(20);
+  BallResult r;
+  Object* ball = find("bowlingBall");
+  if (!ball) return r;
+  ball_rest_ = ball->position();
+  for (const PointerStep& s : swipe_steps({ball_rest_, start_x, release, bow})) {
+    feed_pointer_step(*runtime_, s);
+    frames(1);
+  }
+  // The throw took on the frame of the release.
+  auto* body = ball->get_component<RigidBody>();
+  const auto* thrower = ball->get_component<throwAllBall>();
+  r.side_spin = thrower ? thrower->last_hook() : 0;
+  const float dt = runtime_->fixed_dt();
+  bool touched = false, sampled = false;
+  Vec3 last = ball->position();
+  Vec3 last_v = body->velocity();
+  for (int f = 1; f <= kScoredAfterFrames; ++f) {
+    frames(1);
+    const Vec3 p = ball->position();
+    if (p.z < last.z - 10) break;  // the reset put it back
+    const Vec3 v = body->velocity();
+    if (f == 1) r.speed_mps = glm::length(v) / kUnitsPerMetre;  // after the throw's first step
+    if (!touched) {
+      r.lift_cm = std::max(r.lift_cm, (p.y - ball_rest_.y) / kUnitsPerMetre * 100);
+      if (p.z >= kLastThreeMetres && p.z < kTouchingHeadPin - kBallRadius && std::abs(p.x) < kLaneHalfWidth) {
+        const Vec3 w = body->angular_velocity();
+        const Vec3 slip = v + glm::cross(w, Vec3(0, -kBallRadius, 0));
+        const float ratio = glm::length(slip) / std::max(1e-3f, glm::length(v));
+        r.worst_slip_last_3m = sampled ? std::max(r.worst_slip_last_3m, ratio) : ratio;
+        sampled = true;
+      }
+      if (p.z >= kTouchingHeadPin) {
+        touched = true;
+        r.seconds_to_head_pin = static_cast<float>(f) * dt;
+        // Where the path crosses the head pin's line, from the last frame before any pin was met.
+        const float ahead = (kHeadPinZ - last.z) / std::max(1e-3f, last_v.z);
+        r.x_at_pins = last.x + last_v.x * ahead;
+        r.entry_degrees = std::atan2(-last_v.x, last_v.z) * 180.0f / std::numbers::pi_v<float>;
+        r.reached_pins = std::abs(last.x) < kLaneHalfWidth;
+      }
+    }
+    last = p;
+    last_v = v;
+  }
+  frames(30);
+  const nlohmann::json first = field_of(find("Cube"), "set_socre", "p1_r_1");
+  r.down = first.is_array() && !first.empty() && first[0].is_number() ? first[0].get<int>() : 0;
+  if (r.down != 10)
+    for (int n = 1; n <= 10; ++n)
+      if (find("Bowling_Pin_" + std::to_string(n))) r.standing.push_back(n);
+  if (std::getenv("PINFALL_CARRY_VERBOSE")) {
+    // Pins that were still falling when the lane counted: down two seconds later.
+    frames(120);
+    int late = 0;
+    for (int n : r.standing)
+      if (const Object* pin = find("Bowling_Pin_" + std::to_string(n)))
+        late += (pin->rotation() * Vec3(0, 1, 0)).y < 0.7f ? 1 : 0;
+    std::fprintf(stderr, "start %.2f release (%.2f, %.1f) bow %.1f: spin %.1f, %.2f m/s, x %.2f, %.1f deg, %.2f s, slip %.2f, %d down, %d late, %s\n",
+                 start_x, release.x, release.z, bow, r.side_spin, r.speed_mps, r.x_at_pins, r.entry_degrees,
+                 r.seconds_to_head_pin, r.worst_slip_last_3m, r.down, late, leave_name(r.standing).c_str());
+  }
+  return r;
+}
+
+std::string leave_name(const std::vector<int>& standing) {
+  if (standing.empty()) return "strike";
+  std::string s;
+  for (int n : standing) {
+    if (!s.empty()) s += '-';
+    s += std::to_string(n);
+  }
+  return s;
+}
+
+}  // namespace pf::bench
