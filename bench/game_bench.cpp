@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
   const double simulated_s = static_cast<double>(frames) * session.frame_dt();
   const double speed = simulated_s / wall_s;
   print_row({name, "simulated s per wall-clock s, one core",
-             fixed(speed, 0) + "x (" + fixed(simulated_s, 0) + " s in " + fixed(wall_s, 2) + " s)", ">= 300x",
-             verdict(speed >= 300)});
+             fixed(speed, 0) + "x (" + fixed(simulated_s, 0) + " s in " + fixed(wall_s, 2) + " s)", ">= 600x",
+             verdict(speed >= 600)});
   const double fly50 = percentile(flying_ms, 50), fly99 = percentile(flying_ms, 99);
   const std::string fly = "engine frame, pins flying (" + std::to_string(flying_ms.size()) + " frames)";
   print_row({fly, "median", fixed(fly50, 3) + " ms", "< 0.3 ms", verdict(fly50 < 0.3)});

@@ -3,7 +3,7 @@
 // reset), with the game's pin (Bullet's round shapes) and with the pin it replaced (two convex
 // hulls, kept as the bench fixture "PinsTwoHull"), side by side in one run, in the lane's deck, pit and walls (bench/fixtures/pin_deck.json). Also how soon a pin
 // that has come to rest falls asleep.
-//   pinfall_pin_cost_bench [THROWS]
+//   pinfall_pin_cost_bench [THROWS] [RACK]   (RACK: only that template, for a profile of one)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
   double median_ms[2] = {0, 0};
   const char* racks[2] = {"Pins", "PinsTwoHull"};
   const char* names[2] = {"the game's pin (a cylinder foot and a hull of spheres)", "the two-hull pin it replaced"};
+  const std::string only = argc > 2 ? argv[2] : "";
   for (int k = 0; k < 2; ++k) {
+    if (!only.empty() && only != racks[k]) continue;
     std::vector<double> ms;
     ThrowCost last;
     for (int i = 0; i < throws; ++i) {

@@ -136,9 +136,9 @@ pointer move @7,6.28,12
 frames 2
 pointer move @7,6.28,25
 frames 2
-pointer move @11,4.9,60
+pointer move @11,4.9,90
 frames 2
-pointer up @11,4.9,60
+pointer up @11,4.9,90
 wait 2
 dump rolling.json
 )";

@@ -76,14 +76,15 @@ TEST(PhysicsData, ScenesWithoutSettingsUseEarthGravityAt120Hz) {
   ASSERT_TRUE(h.load("floor")) << h.load_error();
   EXPECT_EQ(h.world().settings().gravity, Vec3(0, -9.81f, 0));
   EXPECT_FLOAT_EQ(h.world().fixed_step(), 1.0f / 120);
-  // One frame of 1/60 s is two fixed steps; a frame of a whole second is capped at eight.
+  // One frame of 1/60 s is two fixed steps; a frame of a whole second is capped at twelve (0.1 s,
+  // the longest frame a window lets through).
   const uint64_t before = h.world().steps();
   h.frames(1);
   EXPECT_EQ(h.world().steps(), before + 2);
   h.frames(1, 1.0f);
-  EXPECT_EQ(h.world().steps(), before + 10);
+  EXPECT_EQ(h.world().steps(), before + 14);
   h.frames(1);
-  EXPECT_EQ(h.world().steps(), before + 12) << "the dropped time is not made up later";
+  EXPECT_EQ(h.world().steps(), before + 16) << "the dropped time is not made up later";
 }
 
 TEST(PhysicsData, EveryColliderKindBuildsAndCollides) {
@@ -118,8 +119,8 @@ TEST(PhysicsData, AFrameLongerThanThePhysicsCanStepIsSlowedToIt) {
   ASSERT_TRUE(h.load("floor")) << h.load_error();
   const double t0 = h.engine().time().time;
   h.frames(1, 1.0f);
-  EXPECT_FLOAT_EQ(h.engine().time().delta, 8.0f / 120);
-  EXPECT_NEAR(h.engine().time().time - t0, 8.0 / 120, 1e-6);
+  EXPECT_FLOAT_EQ(h.engine().time().delta, 12.0f / 120);
+  EXPECT_NEAR(h.engine().time().time - t0, 12.0 / 120, 1e-6);
   h.frames(1, 0.05f);
   EXPECT_FLOAT_EQ(h.engine().time().delta, 0.05f) << "a frame the physics can step is not slowed";
 }
