@@ -24,7 +24,8 @@ void AimGuide::describe(Describer<AimGuide>& d) {
       .field("fade_seconds", &AimGuide::fade_seconds)
       .field("width", &AimGuide::width)
       .field("reach_z", &AimGuide::reach_z)
-      .field("lane_y", &AimGuide::lane_y);
+      .field("lane_y", &AimGuide::lane_y)
+      .field("lane_half_width", &AimGuide::lane_half_width);
 }
 
 void AimGuide::fields_applied() {
@@ -32,6 +33,7 @@ void AimGuide::fields_applied() {
   if (!(fade_seconds > 0 && std::isfinite(fade_seconds))) throw DataError("fade_seconds must be greater than 0");
   if (!(width > 0 && std::isfinite(width))) throw DataError("width must be greater than 0");
   if (!std::isfinite(reach_z) || !std::isfinite(lane_y)) throw DataError("reach_z and lane_y must be finite");
+  if (!(lane_half_width > 0 && std::isfinite(lane_half_width))) throw DataError("lane_half_width must be greater than 0");
 }
 
 void AimGuide::on_update() {
@@ -55,7 +57,12 @@ void AimGuide::on_update() {
       heading = glm::normalize(Vec2(thrower->hit->point.x - from.x, thrower->hit->point.z - from.z));
     heading.y = std::max(heading.y, kSteepest);
     heading = glm::normalize(heading);
-    const float length = (reach_z - from.z) / heading.y;
+    // Up to the head pin's line, or to the lane's edge where the heading leaves the lane first.
+    float length = (reach_z - from.z) / heading.y;
+    if (heading.x != 0) {
+      const float edge = (std::copysign(lane_half_width, heading.x) - from.x) / heading.x;
+      if (edge > 0) length = std::min(length, edge);
+    }
     const Vec2 middle = Vec2(from.x, from.z) + heading * (length / 2);
     line->set_position(Vec3(middle.x, lane_y + kAbove, middle.y));
     line->set_euler_angles(Vec3(0, std::atan2(heading.x, heading.y) * 180.0f / std::numbers::pi_v<float>, 0));

@@ -1,7 +1,7 @@
 #pragma once
 // The aim guide: while the player holds the ball, a faint line on the lane from the ball toward the
 // point under the pointer (straight up the lane while the pointer is still by the ball), out to the
-// head pin's line; it fades out once the ball is let go. It draws through the mesh renderer of its
+// head pin's line or the lane's edge; it fades out once the ball is let go. It draws through the mesh renderer of its
 // child object "Line" (a thin box), which it places, turns, stretches and tints each frame.
 
 #include "engine/core/component.hpp"
@@ -18,6 +18,7 @@ class AimGuide : public Component {
   float width = 0.3f;         // scene units
   float reach_z = 294.35f;    // how far up the lane it reaches (the head pin's line)
   float lane_y = 6.2798f;     // the lane's surface; the line lies just above it
+  float lane_half_width = 8;  // the line ends where it would leave the lane
 
   // Rejects values out of range (throws DataError).
   void fields_applied();

@@ -35,6 +35,10 @@ BulletWorld::BulletWorld(const btVector3& gravity)
   world_->setForceUpdateAllAabbs(false);
 }
 
+void BulletWorld::set_solver_iterations(int iterations) {
+  world_->getSolverInfo().m_numIterations = iterations;
+}
+
 BulletWorld::~BulletWorld() {
   // Entries own their collision objects and are removed by the world before this; any left over
   // are taken out here so Bullet frees nothing it does not own.

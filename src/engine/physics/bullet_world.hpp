@@ -19,6 +19,8 @@ class BulletWorld {
  public:
   // An empty world with this gravity, m/s^2.
   explicit BulletWorld(const btVector3& gravity);
+  // Passes of the contact solver in each step.
+  void set_solver_iterations(int iterations);
   ~BulletWorld();
   BulletWorld(const BulletWorld&) = delete;
   BulletWorld& operator=(const BulletWorld&) = delete;

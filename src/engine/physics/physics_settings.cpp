@@ -15,6 +15,9 @@ PhysicsSettings PhysicsSettings::from_scene(const nlohmann::json& settings) {
   s.max_steps_per_frame = steps;
   read_json_key(settings, "units_per_metre", s.units_per_metre, "setting ");
   read_json_key(settings, "sleep_time", s.sleep_time, "setting ");
+  int32_t iterations = s.solver_iterations;
+  read_json_key(settings, "solver_iterations", iterations, "setting ");
+  s.solver_iterations = iterations;
   if (!(std::isfinite(s.gravity.x) && std::isfinite(s.gravity.y) && std::isfinite(s.gravity.z)))
     throw DataError("setting \"gravity\": must be finite");
   if (!(s.rate >= 10 && s.rate <= 1000))
@@ -25,6 +28,8 @@ PhysicsSettings PhysicsSettings::from_scene(const nlohmann::json& settings) {
     throw DataError("setting \"units_per_metre\": must be greater than 0");
   if (!(s.sleep_time >= 0.1f && s.sleep_time <= 10))
     throw DataError("setting \"sleep_time\": must be between 0.1 and 10");
+  if (s.solver_iterations < 1 || s.solver_iterations > 100)
+    throw DataError("setting \"solver_iterations\": must be between 1 and 100");
   return s;
 }
 

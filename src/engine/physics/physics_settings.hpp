@@ -4,8 +4,9 @@
 // "max_steps_per_frame" (default 12, so 0.1 s at 120 Hz, the longest frame a window lets through; a
 // longer frame is slowed to that much scaled time),
 // "units_per_metre" (scene units in a metre, default 1: speeds given in m/s, such as a body's sleep
-// threshold, are converted with it) and "sleep_time" (seconds a body stays below its sleep
-// thresholds before it sleeps, default 2; one value for the whole program, as Bullet keeps it).
+// threshold, are converted with it), "sleep_time" (seconds a body stays below its sleep
+// thresholds before it sleeps, default 2; one value for the whole program, as Bullet keeps it)
+// and "solver_iterations" (passes of Bullet's contact solver a step, default 10).
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,7 @@ struct PhysicsSettings {
   int max_steps_per_frame = 12;      // 1..64
   float units_per_metre = 1.0f;      // > 0
   float sleep_time = 2.0f;           // seconds, 0.1..10
+  int solver_iterations = 10;        // 1..100
 
   // The settings of a scene; throws DataError naming the key for a bad value. Other keys are
   // left to other modules.

@@ -42,6 +42,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
     : settings_(settings), parts_(std::make_unique<Parts>(settings)) {
   // Bullet keeps the time to sleep for the whole program; the world in play sets it.
   gDeactivationTime = settings.sleep_time;
+  parts_->bullet.set_solver_iterations(settings.solver_iterations);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"index 2", "names no vertex"}},
         BadCase{"UnitsPerMetre", with_object("", R"({"units_per_metre": 0})"), {"units_per_metre"}},
         BadCase{"SleepTime", with_object("", R"({"sleep_time": 0})"), {"sleep_time"}},
+        BadCase{"SolverIterations", with_object("", R"({"solver_iterations": 0})"), {"solver_iterations"}},
         BadCase{"FrictionAlongFalls",
                 with_object(R"({"type": "BoxCollider", "friction_along": [[1, 0.2], [0, 0.3]]})"),
                 {"friction_along", "rise"}},
