@@ -15,8 +15,8 @@ namespace {
 
 // Steps timed per set-up: half a second of pins flying after the ball meets them.
 constexpr int kContactSteps = 60;
-// Steps timed per set-up of standing pins: one second, well before a body may sleep (two seconds).
-constexpr int kStandingSteps = 120;
+// Steps timed per set-up of standing pins: 0.4 s, before a body may sleep (the lane's half second).
+constexpr int kStandingSteps = 48;
 
 void rack_standing(benchmark::State& state) {
   const auto pins = static_cast<PhysicsStage::Pins>(state.range(0));
