@@ -22,9 +22,14 @@ class AudioBackend {
   virtual bool mixes() const = 0;
   // Loads a sound file: its index for play(), or nothing with `error` saying why.
   virtual std::optional<int> load(const std::filesystem::path& file, std::string& error) = 0;
+  // Loads a sound to be played as the music: streamed from its file where the backend can, rather
+  // than held whole in memory. Its index is for play_music(), apart from load()'s.
+  virtual std::optional<int> load_music(const std::filesystem::path& file, std::string& error) {
+    return load(file, error);
+  }
   // Starts a sound at a volume (0..1), once or looping; 0 when no voice could be had.
   virtual VoiceId play(int sound, float volume, bool loop) = 0;
-  // Starts a sound as the music, looping, replacing the music playing.
+  // Starts a music (of load_music) looping, replacing the music playing.
   virtual VoiceId play_music(int sound, float volume) = 0;
   // Stops a voice; a voice that already ended is left alone.
   virtual void stop(VoiceId voice) = 0;

@@ -98,7 +98,9 @@ MixerBackend::MixerBackend(std::string driver) : driver_(std::move(driver)) {
 MixerBackend::~MixerBackend() {
   // Nothing may sound from a chunk once it is freed.
   g_mix->HaltChannel(-1);
+  g_mix->HaltMusic();
   for (Mix_Chunk* c : chunks_) g_mix->FreeChunk(c);
+  for (Mix_Music* m : musics_) g_mix->FreeMusic(m);
   g_mix->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_mixer_open = false;
@@ -116,6 +118,17 @@ std::optional<int> MixerBackend::load(const std::filesystem::path& file, std::st
   }
   chunks_.push_back(chunk);
   return static_cast<int>(chunks_.size() - 1);
+}
+
+std::optional<int> MixerBackend::load_music(const std::filesystem::path& file, std::string& error) {
+  SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+  Mix_Music* music = source ? g_mix->LoadMUS_RW(source, 1) : nullptr;
+  if (!music) {
+    error = SDL_GetError();
+    return std::nullopt;
+  }
+  musics_.push_back(music);
+  return static_cast<int>(musics_.size() - 1);
 }
 
 bool MixerBackend::grow_channels() {
@@ -153,9 +166,22 @@ VoiceId MixerBackend::play(int sound, float volume, bool loop) {
   return 0;
 }
 
-VoiceId MixerBackend::play_music(int sound, float volume) {
-  g_mix->HaltChannel(kMusicChannel);
-  return start(kMusicChannel, sound, volume, -1);
+VoiceId MixerBackend::play_music(int music, float volume) {
+  g_mix->HaltMusic();
+  music_volume_ = std::clamp(volume, 0.0f, 1.0f);
+  apply_music_volume();
+  if (g_mix->PlayMusic(musics_.at(static_cast<size_t>(music)), -1) != 0) {
+    spdlog::error("audio: cannot start the music: {}", SDL_GetError());
+    channels_[kMusicChannel] = 0;
+    return 0;
+  }
+  const VoiceId id = (next_++ << kChannelBits) | static_cast<VoiceId>(kMusicChannel);
+  channels_[kMusicChannel] = id;
+  return id;
+}
+
+void MixerBackend::apply_music_volume() const {
+  g_mix->VolumeMusic(mix_volume(music_volume_ * master_volume_));
 }
 
 int MixerBackend::channel_of(VoiceId voice) const {
@@ -166,26 +192,37 @@ int MixerBackend::channel_of(VoiceId voice) const {
 void MixerBackend::stop(VoiceId voice) {
   const int ch = channel_of(voice);
   if (ch < 0) return;
-  g_mix->HaltChannel(ch);
+  if (ch == kMusicChannel)
+    g_mix->HaltMusic();
+  else
+    g_mix->HaltChannel(ch);
   channels_[static_cast<size_t>(ch)] = 0;
 }
 
 bool MixerBackend::playing(VoiceId voice) const {
   const int ch = channel_of(voice);
+  if (ch == kMusicChannel) return g_mix->PlayingMusic() != 0;
   return ch >= 0 && g_mix->Playing(ch) != 0;
 }
 
 void MixerBackend::set_volume(VoiceId voice, float volume) {
   const int ch = channel_of(voice);
-  if (ch >= 0) g_mix->Volume(ch, mix_volume(volume));
+  if (ch == kMusicChannel) {
+    music_volume_ = std::clamp(volume, 0.0f, 1.0f);
+    apply_music_volume();
+  } else if (ch >= 0) {
+    g_mix->Volume(ch, mix_volume(volume));
+  }
 }
 
 void MixerBackend::set_master_volume(float volume) {
-  g_mix->MasterVolume(mix_volume(volume));
+  master_volume_ = std::clamp(volume, 0.0f, 1.0f);
+  g_mix->MasterVolume(mix_volume(master_volume_));
+  apply_music_volume();
 }
 
 int MixerBackend::voices_playing() const {
-  return g_mix->Playing(-1);
+  return g_mix->Playing(-1) + (g_mix->PlayingMusic() != 0 ? 1 : 0);
 }
 
 }  // namespace pf

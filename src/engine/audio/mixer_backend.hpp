@@ -1,7 +1,9 @@
 #pragma once
-// Sound through SDL2_mixer: one mixing channel per voice, channel 0 kept for the music. The
-// channels are only ever asked (is it playing, which voice started it); SDL_mixer calls nothing
-// back, so a source that ends with its object leaves no callback behind.
+// Sound through SDL2_mixer: one mixing channel per voice; the music streams from its file on
+// SDL_mixer's music track (a few minutes of it would be megabytes held whole), its voice kept under
+// channel 0, which no sound is given. The channels are only ever asked (is it playing, which voice
+// started it); SDL_mixer calls nothing back, so a source that ends with its object leaves no
+// callback behind.
 
 #include <memory>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "engine/audio/audio_backend.hpp"
 
 struct Mix_Chunk;
+struct _Mix_Music;
+using Mix_Music = _Mix_Music;
 
 namespace pf {
 
@@ -26,6 +30,7 @@ class MixerBackend final : public AudioBackend {
   std::string name() const override;
   bool mixes() const override { return true; }
   std::optional<int> load(const std::filesystem::path& file, std::string& error) override;
+  std::optional<int> load_music(const std::filesystem::path& file, std::string& error) override;
   VoiceId play(int sound, float volume, bool loop) override;
   VoiceId play_music(int sound, float volume) override;
   void stop(VoiceId voice) override;
@@ -42,7 +47,12 @@ class MixerBackend final : public AudioBackend {
   bool grow_channels();
 
   std::string driver_;
+  // The music track's volume: the music's own times the master volume, which SDL_mixer leaves to us.
+  void apply_music_volume() const;
+
   std::vector<Mix_Chunk*> chunks_;  // owned; freed when the mixer closes
+  std::vector<Mix_Music*> musics_;  // owned; freed when the mixer closes
+  float music_volume_ = 1, master_volume_ = 1;
   std::vector<VoiceId> channels_;   // the voice each channel was last started for
   VoiceId next_ = 1;
   bool channels_exhausted_logged_ = false;

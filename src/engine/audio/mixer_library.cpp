@@ -38,7 +38,11 @@ Loaded load() {
          find(library, "Mix_LoadWAV_RW", m.LoadWAV_RW, why) && find(library, "Mix_FreeChunk", m.FreeChunk, why) &&
          find(library, "Mix_PlayChannelTimed", m.PlayChannelTimed, why) &&
          find(library, "Mix_HaltChannel", m.HaltChannel, why) && find(library, "Mix_Playing", m.Playing, why) &&
-         find(library, "Mix_Volume", m.Volume, why) && find(library, "Mix_MasterVolume", m.MasterVolume, why);
+         find(library, "Mix_Volume", m.Volume, why) && find(library, "Mix_MasterVolume", m.MasterVolume, why) &&
+         find(library, "Mix_LoadMUS_RW", m.LoadMUS_RW, why) && find(library, "Mix_FreeMusic", m.FreeMusic, why) &&
+         find(library, "Mix_PlayMusic", m.PlayMusic, why) && find(library, "Mix_HaltMusic", m.HaltMusic, why) &&
+         find(library, "Mix_PlayingMusic", m.PlayingMusic, why) &&
+         find(library, "Mix_VolumeMusic", m.VolumeMusic, why);
   // The library stays loaded for the rest of the run: chunks and the device live in it.
   return l;
 }

@@ -24,6 +24,12 @@ struct MixerLibrary {
   int (*Playing)(int channel) = nullptr;
   int (*Volume)(int channel, int volume) = nullptr;
   int (*MasterVolume)(int volume) = nullptr;
+  Mix_Music* (*LoadMUS_RW)(SDL_RWops* source, int free_source) = nullptr;
+  void (*FreeMusic)(Mix_Music* music) = nullptr;
+  int (*PlayMusic)(Mix_Music* music, int loops) = nullptr;
+  int (*HaltMusic)() = nullptr;
+  int (*PlayingMusic)() = nullptr;
+  int (*VolumeMusic)(int volume) = nullptr;
 };
 
 // The library, loaded on the first call and kept; null, with `why` saying so, when it cannot be

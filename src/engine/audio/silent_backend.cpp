@@ -1,5 +1,7 @@
 #include "engine/audio/silent_backend.hpp"
 
+#include "engine/audio/wav_length.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -7,7 +9,8 @@
 
 namespace pf {
 
-std::optional<int> SilentBackend::load(const std::filesystem::path& file, std::string& error) {
+// The length of a sound that SDL's WAV reader must decode to tell (a compressed WAV).
+static std::optional<double> decoded_seconds(const std::filesystem::path& file, std::string& error) {
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
@@ -22,7 +25,21 @@ std::optional<int> SilentBackend::load(const std::filesystem::path& file, std::s
     error = "no sample rate or channels";
     return std::nullopt;
   }
-  lengths_.push_back(static_cast<double>(bytes) / frame_bytes / spec.freq);
+  return static_cast<double>(bytes) / frame_bytes / spec.freq;
+}
+
+std::optional<int> SilentBackend::load(const std::filesystem::path& file, std::string& error) {
+  // Plain samples are not read at all: their header tells the length.
+  const WavLength wav = read_wav_length(file);
+  std::optional<double> seconds;
+  if (wav.kind == WavLength::Kind::Plain)
+    seconds = wav.seconds;
+  else if (wav.kind == WavLength::Kind::Other)
+    seconds = decoded_seconds(file, error);
+  else
+    error = wav.error;
+  if (!seconds) return std::nullopt;
+  lengths_.push_back(*seconds);
   return static_cast<int>(lengths_.size() - 1);
 }
 

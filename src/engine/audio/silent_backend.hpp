@@ -1,7 +1,8 @@
 #pragma once
-// The backend of headless runs and of machines where no sound can be mixed: sounds are decoded
-// (so a broken file is found as with a device) and voices last as long as their sound would,
-// on a clock driven by the frames, so a headless run sees the same is-playing answers every time.
+// The backend of headless runs and of machines where no sound can be mixed: sounds are read as far
+// as their length needs (a WAV's header, or all of a compressed one, so a broken file is found as
+// with a device) and voices last as long as their sound would, on a clock driven by the frames,
+// so a headless run sees the same is-playing answers every time.
 
 #include <vector>
 

@@ -86,8 +86,11 @@ void RenderModule::render(Scene& scene, int width, int height, GLint target) {
   // The clear colour is given as it should look on screen, so it is not converted.
   const Vec4 bg = camera_ ? camera_->background : Vec4(0, 0, 0, 1);
   glClearColor(bg.r, bg.g, bg.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera_) {
+  // A frame of screen pictures alone (the menus) leaves the depth buffer alone: a software
+  // rasterizer keeps it in memory only once it is first written, 3.7 MB at 720 x 1280.
+  const bool meshes = camera_ && !(opaque_.empty() && transparent_.empty());
+  glClear(meshes ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+  if (meshes) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "audio_scene.hpp"
+#include "engine/audio/silent_backend.hpp"
 
 namespace pf::test {
 namespace {
@@ -88,6 +90,50 @@ TEST(AudioDevice, SoundsOnTheMixerEndWithTheirObject) {
   EXPECT_TRUE(scene.source("Lane/Speaker").is_playing());
 }
 
+TEST(AudioDevice, SoundsAskedForWhileTheDeviceOpensStartOnceItIsOpenAndNoFrameWaits) {
+  // A device that takes as long to open as the test lets it (or 20 s, should it never be let).
+  std::promise<void> let_open;
+  auto opened = let_open.get_future().share();
+  AudioScene scene([opened]() -> std::unique_ptr<AudioBackend> {
+    opened.wait_for(std::chrono::seconds(20));
+    return std::make_unique<SilentBackend>();
+  });
+  LogCapture log;
+  ASSERT_TRUE(scene.load());  // the Jukebox's music is asked for on awake
+  scene.harness().run_frames(3);
+  AudioSource& speaker = scene.source("Lane/Speaker");
+  AudioSource& looper = scene.source("Looper");
+  speaker.play();
+  looper.play();
+  looper.stop();
+  scene.source("Radio").play();  // the one music: the Jukebox's is replaced before it started
+  speaker.play_one_shot(SoundRef{"missing"});
+  scene.harness().run_frames(2);
+  EXPECT_FALSE(scene.audio().open()) << "the frames ran while the device was opening";
+  EXPECT_TRUE(speaker.is_playing());
+  EXPECT_FALSE(looper.is_playing());
+  EXPECT_FALSE(scene.source("Jukebox").is_playing());
+  EXPECT_TRUE(scene.source("Radio").is_playing());
+  const auto errors = log.lines(spdlog::level::err);
+  ASSERT_EQ(errors.size(), 1u) << "a missing sound is told at once";
+  EXPECT_NE(errors[0].find("no sound named \"missing\""), std::string::npos) << errors[0];
+
+  let_open.set_value();
+  for (int i = 0; i < 2000 && !scene.audio().open(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    scene.harness().run_frames(1);
+  }
+  ASSERT_TRUE(scene.audio().open());
+  EXPECT_EQ(scene.audio().voices_playing(), 2) << "the beep and the radio's music";
+  EXPECT_TRUE(speaker.is_playing());
+  EXPECT_TRUE(scene.source("Radio").is_playing());
+  EXPECT_FALSE(scene.source("Jukebox").is_playing());
+  speaker.stop();
+  EXPECT_FALSE(speaker.is_playing()) << "a held voice is stopped through the voice it became";
+  EXPECT_EQ(scene.audio().voices_playing(), 1);
+  EXPECT_EQ(scene.sounds().size(), 5u) << "every request recorded, held or not";
+}
+
 // The largest sample magnitude in a file of signed 16-bit samples, from a byte offset on.
 int loudest_sample(const std::filesystem::path& file, std::uintmax_t from = 0) {
   std::ifstream in(file, std::ios::binary);
@@ -102,6 +148,29 @@ int loudest_sample(const std::filesystem::path& file, std::uintmax_t from = 0) {
   return loudest;
 }
 
+// Runs frames until the disk driver's file holds a sample as loud as `level` (the driver writes in
+// real time; a generous bound for a busy machine); the loudest found.
+int wait_for_loudness(AudioScene& scene, const std::filesystem::path& file, int level) {
+  int loudest = 0;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (loudest < level && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    scene.harness().run_frames(1);
+    loudest = loudest_sample(file);
+  }
+  return loudest;
+}
+
+// Waits (within a generous bound) until the driver has written `seconds` more of 16-bit stereo at
+// 44.1 kHz; the file's size then.
+std::uintmax_t wait_for_seconds_written(const std::filesystem::path& file, double seconds) {
+  const auto until = std::filesystem::file_size(file) + static_cast<std::uintmax_t>(seconds * 44100 * 4);
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::filesystem::file_size(file) < until && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return std::filesystem::file_size(file);
+}
+
 TEST(AudioDevice, TheDiskDriverWritesTheSoundThatWasPlayed) {
   TempDir out;
   const auto file = out.path() / "mixed.raw";
@@ -110,6 +179,8 @@ TEST(AudioDevice, TheDiskDriverWritesTheSoundThatWasPlayed) {
   AudioScene scene(AudioSystem::device_wanted(false));
   ASSERT_NE(scene.audio().backend_name().find("disk"), std::string::npos) << scene.audio().backend_name();
   ASSERT_TRUE(scene.load());
+  // The Jukebox's music, streamed from its file: a half-scale tone at its volume of 0.8.
+  EXPECT_GE(wait_for_loudness(scene, file, 12000), 12000);
   scene.source("Jukebox").stop();
   // Nothing plays: the driver writes silence. What it mixed before the stop (a busy machine may
   // let the music run a while between the load and the stop) is skipped, with a buffer's slack.
@@ -118,17 +189,20 @@ TEST(AudioDevice, TheDiskDriverWritesTheSoundThatWasPlayed) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_LT(loudest_sample(file, stopped_at), 64);
 
+  // The sound switch at half scales the music too, which SDL_mixer leaves to the game.
+  scene.audio().set_master_volume(0.5f);
+  scene.source("Radio").play();
+  const auto radio_from = wait_for_seconds_written(file, 0.2);
+  wait_for_seconds_written(file, 0.2);
+  const int radio = loudest_sample(file, radio_from);
+  EXPECT_GT(radio, 6000);
+  EXPECT_LT(radio, 10000) << "half of a half-scale tone";
+  scene.source("Radio").stop();
+  scene.audio().set_master_volume(1.0f);
+
   scene.source("Lane/Speaker").play();
-  // The driver writes in real time; wait (within a generous bound) until the tone is in the file.
-  int loudest = 0;
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (loudest < 8000 && std::chrono::steady_clock::now() < give_up) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    scene.harness().run_frames(1);
-    loudest = loudest_sample(file);
-  }
   // The tone's amplitude is half of full scale.
-  EXPECT_GE(loudest, 8000);
+  EXPECT_GE(wait_for_loudness(scene, file, 8000), 8000);
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ AudioScene::AudioScene(bool want_device) : harness_({with_sounds(assets_.path())
   audio_ = &harness_.add_module(std::make_unique<AudioSystem>(want_device));
 }
 
+AudioScene::AudioScene(std::function<std::unique_ptr<AudioBackend>()> open_device)
+    : harness_({with_sounds(assets_.path())}) {
+  register_audio_components(harness_.types());
+  audio_ = &harness_.add_module(std::make_unique<AudioSystem>(std::move(open_device)));
+}
+
 nlohmann::json AudioScene::sounds() {
   nlohmann::json dump;
   for (Module* m : harness_.engine().modules()) m->dump(dump);

@@ -19,6 +19,8 @@ class AudioScene {
 
   // Writes the sounds; the engine gets an AudioSystem asking for a device or not.
   explicit AudioScene(bool want_device);
+  // The same with an output opened by `open_device`.
+  explicit AudioScene(std::function<std::unique_ptr<AudioBackend>()> open_device);
 
   // Loads a fixture of tests/fixtures/audio.
   bool load(std::string_view name = "sources.json") {
