@@ -50,7 +50,7 @@ void BulletWorld::insert(PhysicsEntry& e, int32_t slot) {
   using Filter = btBroadphaseProxy::CollisionFilterGroups;
   e.object->setUserIndex(slot);
   e.generation = ++insertions_;
-  ++changes_;
+  ++layout_;
   if (auto* body = btRigidBody::upcast(e.object.get())) {
     if (body->isKinematicObject())
       world_->addRigidBody(body, Filter::KinematicFilter,
@@ -70,7 +70,7 @@ void BulletWorld::insert(PhysicsEntry& e, int32_t slot) {
 
 void BulletWorld::withdraw(PhysicsEntry& e) {
   if (!e.in_world) return;
-  ++changes_;
+  ++layout_;
   if (auto* body = btRigidBody::upcast(e.object.get()))
     world_->removeRigidBody(body);
   else
@@ -80,7 +80,6 @@ void BulletWorld::withdraw(PhysicsEntry& e) {
 
 void BulletWorld::step(btScalar h) {
   world_->stepSimulation(h, 0, h);
-  ++changes_;
 }
 
 void BulletWorld::wake_touching(const btCollisionObject& object) {
@@ -111,7 +110,6 @@ void BulletWorld::wake_in_bounds(const btCollisionObject& object) {
 }
 
 void BulletWorld::update_bounds(btCollisionObject& object) {
-  ++changes_;
   world_->updateSingleAabb(&object);
 }
 

@@ -37,8 +37,8 @@ class BulletWorld {
   void wake_in_bounds(const btCollisionObject& object);
   // Recomputes the bounds of an object moved by hand.
   void update_bounds(btCollisionObject& object);
-  // Grows with every change that can change what a ray meets: an object in or out, a step, a move.
-  uint64_t changes() const { return changes_; }
+  // Grows with every object put into the world or taken out of it.
+  uint64_t layout() const { return layout_; }
 
   // For ray casts.
   const btCollisionWorld& collision_world() const;
@@ -52,7 +52,7 @@ class BulletWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   uint32_t insertions_ = 0;
-  uint64_t changes_ = 0;
+  uint64_t layout_ = 0;
 };
 
 }  // namespace pf

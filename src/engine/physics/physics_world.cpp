@@ -13,6 +13,7 @@
 #include "engine/physics/contact_tracker.hpp"
 #include "engine/physics/physics_events.hpp"
 #include "engine/physics/physics_registry.hpp"
+#include "engine/physics/ray_memo.hpp"
 #include "engine/physics/raycast.hpp"
 #include "engine/physics/rigid_body.hpp"
 
@@ -27,15 +28,9 @@ struct PhysicsWorld::Parts {
   ContactTracker tracker;
   ColliderPlacement placement;
   PhysicsEvents events;
-  // The last ray cast and what it met: the pointer's pick and a component aiming through the same
-  // pixel ask the same question of the same world in one frame.
-  struct LastCast {
-    bool valid = false;
-    uint64_t changes = 0;
-    Ray ray;
-    float max_distance = 0;
-    std::optional<RaycastHit> hit;
-  } last_cast;
+  // The pointer's pick and a component aiming through the same pixel ask the same question of the
+  // same world every frame.
+  RayMemo last_ray;
 };
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
@@ -120,16 +115,13 @@ void PhysicsWorld::step() {
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float max_distance) {
   Parts& p = *parts_;
   p.placement.flush();
-  Parts::LastCast& last = p.last_cast;
-  if (last.valid && last.changes == p.bullet.changes() && last.ray.origin == ray.origin &&
-      last.ray.direction == ray.direction && last.max_distance == max_distance)
-    return last.hit;
-  last.hit = cast_ray(p.bullet.collision_world(), p.registry, ray, max_distance);
-  last.valid = true;
-  last.changes = p.bullet.changes();
-  last.ray = ray;
-  last.max_distance = max_distance;
-  return last.hit;
+  const btCollisionWorld& world = p.bullet.collision_world();
+  const float length = ray_length(world, ray, max_distance);
+  if (p.last_ray.holds(world, p.bullet.layout(), ray, length)) return p.last_ray.answer();
+  const btCollisionObject* struck = nullptr;
+  auto hit = cast_ray(world, p.registry, ray, max_distance, &struck);
+  p.last_ray.remember(world, p.bullet.layout(), ray, length, hit, struck);
+  return hit;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast_from_screen(const Scene& scene, Vec2 pixel) {

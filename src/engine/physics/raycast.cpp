@@ -34,19 +34,22 @@ class ClosestCollider : public btCollisionWorld::ClosestRayResultCallback {
   const PhysicsRegistry& registry_;
 };
 
+float ray_length(const btCollisionWorld& world, const Ray& ray, float max_distance) {
+  if (std::isfinite(max_distance)) return max_distance > 0 ? max_distance : 0.0f;
+  const btVector3 from = to_bt(ray.origin);
+  btVector3 lo, hi;
+  world.getBroadphase()->getBroadphaseAabb(lo, hi);
+  const btVector3 centre = (lo + hi) * 0.5f;
+  const float length = (from - centre).length() + (hi - lo).length() * 0.5f + 1.0f;
+  return std::isfinite(length) && length > 0 ? length : 0.0f;  // not finite: an empty world
+}
+
 std::optional<RaycastHit> cast_ray(const btCollisionWorld& world, const PhysicsRegistry& registry,
-                                   const Ray& ray, float max_distance) {
+                                   const Ray& ray, float max_distance, const btCollisionObject** struck) {
+  if (struck) *struck = nullptr;
   const btVector3 from = to_bt(ray.origin);
   const btVector3 dir = to_bt(glm::normalize(ray.direction));
-  // An endless ray ends just past everything in the world, which keeps the hit fraction precise.
-  float length = max_distance;
-  if (!std::isfinite(length)) {
-    btVector3 lo, hi;
-    world.getBroadphase()->getBroadphaseAabb(lo, hi);
-    const btVector3 centre = (lo + hi) * 0.5f;
-    length = (from - centre).length() + (hi - lo).length() * 0.5f + 1.0f;
-    if (!std::isfinite(length)) return std::nullopt;  // an empty world
-  }
+  const float length = ray_length(world, ray, max_distance);
   if (!(length > 0)) return std::nullopt;
   const btVector3 to = from + dir * length;
   ClosestCollider cb(from, to, registry);
@@ -62,6 +65,7 @@ std::optional<RaycastHit> cast_ray(const btCollisionWorld& world, const PhysicsR
   const PhysicsEntry* e = registry.entry(cb.m_collisionObject->getUserIndex());
   if (e && e->kind == EntryKind::Trigger) e = registry.entry(e->follows);
   if (e && e->kind == EntryKind::Body) hit.body = e->body->object().ref();
+  if (struck) *struck = cb.m_collisionObject;
   return hit;
 }
 

@@ -7,13 +7,20 @@
 #include "engine/physics/raycast_hit.hpp"
 
 class btCollisionWorld;
+class btCollisionObject;
 
 namespace pf {
 
 class PhysicsRegistry;
 
-// The first collider hit within max_distance metres (any length when infinite), or nothing.
+// The length a cast of max_distance sends the ray: max_distance itself, or for an endless ray just
+// past everything in the world (which keeps the hit fraction precise); 0 for nothing to cast.
+float ray_length(const btCollisionWorld& world, const Ray& ray, float max_distance);
+
+// The first collider hit within max_distance metres (any length when infinite), or nothing;
+// `struck`, when given, is set to the collision object hit (null for none).
 std::optional<RaycastHit> cast_ray(const btCollisionWorld& world, const PhysicsRegistry& registry,
-                                   const Ray& ray, float max_distance);
+                                   const Ray& ray, float max_distance,
+                                   const btCollisionObject** struck = nullptr);
 
 }  // namespace pf

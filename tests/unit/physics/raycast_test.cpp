@@ -80,6 +80,32 @@ TEST_F(RaycastTest, ARepeatedCastSeesWhatMovedSinceTheLast) {
   EXPECT_TRUE(!after || after->object.get() != &h.object("Upper"));
 }
 
+// The same ray every frame, as the pointer's pick casts it, while a body flies across it and on:
+// each answer is the one a fresh cast gives (a cast of another ray in between makes the next one
+// fresh), before, during and after the body blocks the target.
+TEST_F(RaycastTest, ARepeatedCastAgreesWithAFreshOneWhileABodyFliesAcrossTheRay) {
+  const Vec2 at = screen_point({1, 0.5f, 0});  // the target's centre; the ray passes (0.8, 0.6, -2)
+  const Vec2 elsewhere = screen_point({-2, 0.5f, 0});
+  h.object("Body").set_position({-3, 1.1f, -2});  // its lower sphere level with the ray at z -2
+  h.frames(1);
+  h.body("Body").set_velocity({6, 0, 0});
+  int blocked = 0, clear = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    h.frames(1);
+    const auto repeated = h.world().raycast_from_screen(h.scene(), at);
+    h.world().raycast_from_screen(h.scene(), elsewhere);
+    const auto fresh = h.world().raycast_from_screen(h.scene(), at);
+    ASSERT_EQ(repeated.has_value(), fresh.has_value()) << "frame " << frame;
+    if (!fresh) continue;
+    EXPECT_EQ(repeated->object.get(), fresh->object.get()) << "frame " << frame;
+    EXPECT_EQ(repeated->point, fresh->point) << "frame " << frame;
+    EXPECT_EQ(repeated->normal, fresh->normal) << "frame " << frame;
+    (fresh->object.get() == &h.object("Lower") ? blocked : clear) += 1;
+  }
+  EXPECT_GT(blocked, 0);  // the body did cross the ray
+  EXPECT_GT(clear, 0);
+}
+
 TEST_F(RaycastTest, PointerEventsReachTheObjectUnderThePointer) {
   auto& target = h.component<EventRecorder>("Target");
   const Vec2 on = screen_point({1, 0.5f, 0});
