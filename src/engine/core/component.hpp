@@ -65,6 +65,8 @@ class Component {
   Engine& engine() const;
   // The registered type (its scene name, fields and operations).
   const TypeInfo& type() const { return *type_; }
+  // False for a component made outside the type registry (tests make some by hand).
+  bool has_type() const { return type_ != nullptr; }
   const std::string& type_name() const;
 
   // Starts a timed sequence owned by this component: its first step runs now, up to its first wait.

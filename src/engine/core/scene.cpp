@@ -171,28 +171,45 @@ ObjectRef Scene::find(std::string_view name_or_path) const {
   return found ? found->ref() : ObjectRef{};
 }
 
+// Components made outside the registry (type() unset) are taken to have both.
+static bool steps(const Component& c) {
+  return !c.has_type() || c.type().steps;
+}
+static bool draws_gui(const Component& c) {
+  return !c.has_type() || c.type().draws_gui;
+}
+
 void Scene::update_components() {
   sequences_.set_clock(engine_->time().time, engine_->time().frame);
   // The list is taken before the first component runs: objects made during this step wait for the
   // next frame.
+  const uint64_t epoch = structure_epoch_;
   update_walk_ = objects();
   const std::vector<Object*>& objects = update_walk_;
-  for (Object* o : objects) {
-    if (!o->active_in_hierarchy()) continue;
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (c->created_ && !c->started_ && o->active_in_hierarchy()) {
-        c->started_ = true;
-        c->on_start();
+  if (starts_epoch_ != epoch) {
+    starts_epoch_ = epoch;
+    for (Object* o : objects) {
+      if (!o->active_in_hierarchy()) continue;
+      for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->created_ && !c->started_ && o->active_in_hierarchy()) {
+          c->started_ = true;
+          c->on_start();
+        }
       }
     }
   }
-  for (Object* o : objects) {
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      if (c->started_ && o->active_in_hierarchy()) c->on_update();
-    }
+  // Components given to objects while others started count too; a list made then is for this
+  // frame only.
+  if (steppers_epoch_ != structure_epoch_ || structure_epoch_ != epoch) {
+    steppers_.clear();
+    for (Object* o : objects)
+      for (const auto& c : o->components_)
+        if (steps(*c)) steppers_.push_back({o, c.get()});
+    steppers_epoch_ = structure_epoch_ == epoch ? epoch : 0;
   }
+  for (const Stepper& s : steppers_)
+    if (s.component->started_ && s.object->active_in_hierarchy()) s.component->on_update();
 }
 
 void Scene::resume_sequences() {
@@ -205,7 +222,7 @@ void Scene::gui_pass(const std::function<void(Component&)>& before_each) {
   for (Object* o : objects)
     for (size_t i = 0; i < o->components_.size(); ++i) {
       Component* c = o->components_[i].get();
-      if (!c->started_ || !o->active_in_hierarchy()) continue;
+      if (!c->started_ || !draws_gui(*c) || !o->active_in_hierarchy()) continue;
       if (before_each) before_each(*c);
       c->on_gui();
     }

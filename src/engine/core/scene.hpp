@@ -121,6 +121,17 @@ class Scene {
   mutable uint64_t walk_epoch_ = 0;
   // Copies of it for a frame step and a GUI pass, which components may change while they run.
   std::vector<Object*> update_walk_, gui_walk_;
+  // The frame step's work between changes of structure: the epoch at which the step last looked
+  // for components to start (a component becomes one to start only with a new epoch: it is created
+  // when its object is made or activated, and is started once its object is active), and the
+  // components with a frame step of their own, in scene order, as they were at `steppers_epoch_`.
+  uint64_t starts_epoch_ = 0;
+  struct Stepper {
+    Object* object;
+    Component* component;
+  };
+  std::vector<Stepper> steppers_;
+  uint64_t steppers_epoch_ = 0;
   size_t live_ = 0;
   SequenceScheduler sequences_;
   SystemSet systems_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -38,6 +39,10 @@ struct TypeInfo {
   std::vector<OpInfo> ops;
   // Called after the fields of a file have been set; may throw DataError to reject the values.
   std::function<void(Component&)> fields_applied;
+  // Whether the type has a frame step and a GUI pass of its own: the loop calls neither on the many
+  // components that keep the base's empty ones.
+  bool steps = true;
+  bool draws_gui = true;
 
   const FieldInfo* field(std::string_view field_name) const;
   const OpInfo* op(std::string_view op_name) const;
@@ -101,6 +106,9 @@ class TypeRegistry {
     }
     if constexpr (ValidatesFields<T>)
       info->fields_applied = [](Component& c) { static_cast<T&>(c).fields_applied(); };
+    // &T::on_update names Component's own member unless T or a base between declares one.
+    info->steps = !std::is_same_v<decltype(&T::on_update), void (Component::*)()>;
+    info->draws_gui = !std::is_same_v<decltype(&T::on_gui), void (Component::*)()>;
     auto& ref = *info;
     types_[ref.name] = std::move(info);
     return ref;

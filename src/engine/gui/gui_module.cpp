@@ -11,6 +11,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/type_info.hpp"
 #include "engine/data/asset_catalog.hpp"
 #include "engine/gui/font_library.hpp"
 #include "engine/gui/gl_texture.hpp"
@@ -50,12 +51,19 @@ struct GuiModule::Impl {
   // The screen images and labels on active objects, in scene order, as gathered at the scene's
   // structure epoch: every frame draws and picks them, and the scene's shape seldom changes.
   std::vector<Element> in_scene_order;
+  bool gui_components = false;  // some component on an active object has a GUI pass of its own
   uint64_t gathered_scene = 0, gathered_epoch = 0;
   std::vector<Element> elements;  // this frame's, in drawing order
   uint32_t font_texture = 0;      // the font atlas's picture on the GPU (ours, one channel)
   ObjectRef pressed;              // the screen image pressed, as last seen
   std::string pressed_path;
   nlohmann::json image_events = nlohmann::json::array();
+  // A frame with nothing to draw and no component with a GUI pass runs no ImGui frame. The pointer
+  // as the last frame saw it, and the seconds of the frames passed over, bring ImGui up to date
+  // before the next frame that runs one.
+  ImVec2 last_pointer{-FLT_MAX, -FLT_MAX};
+  bool last_held = false;
+  float passed_over = 0;
 
   void start(Scene& scene);
   void upload_fonts();
@@ -63,6 +71,9 @@ struct GuiModule::Impl {
   void collect(const Scene& scene);
   void draw_elements(ImDrawList& list, Vec2 screen);
   void note_image_presses(Engine& engine);
+  // ImGui's frame with the one window over the whole screen that holds every component's controls.
+  void open_frame(Vec2 screen);
+  void close_frame();
 };
 
 GuiModule::GuiModule(bool has_gl, bool gles, bool lays_out_without_gl, fs::path cache_folder)
@@ -176,9 +187,11 @@ void GuiModule::Impl::gather(const Scene& scene) {
   gathered_scene = scene.serial();
   gathered_epoch = scene.structure_epoch();
   in_scene_order.clear();
+  gui_components = false;
   for (const Object* o : scene.objects()) {
     if (!o->active_in_hierarchy()) continue;
     for (const auto& c : o->components()) {
+      if (!c->has_type() || c->type().draws_gui) gui_components = true;
       if (const auto* image = dynamic_cast<const ScreenImage*>(c.get()))
         in_scene_order.push_back({0, image, nullptr});
       else if (const auto* label = dynamic_cast<const ScreenLabel*>(c.get()))
@@ -248,6 +261,27 @@ void GuiModule::Impl::note_image_presses(Engine& engine) {
   }
 }
 
+void GuiModule::Impl::open_frame(Vec2 screen) {
+  ImGui::NewFrame();
+  if (use_gl || lays_out_without_gl) draw_elements(*ImGui::GetBackgroundDrawList(), screen);
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(im(screen));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+  ImGui::Begin("##pinfall_gui", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
+                   ImGuiWindowFlags_NoScrollWithMouse);
+  ImGui::PopStyleVar(3);
+}
+
+void GuiModule::Impl::close_frame() {
+  ImGui::End();
+  ImGui::Render();
+}
+
 void GuiModule::draw(Scene& scene) {
   Impl& m = *impl_;
   ImGui::SetCurrentContext(m.context);
@@ -268,45 +302,52 @@ void GuiModule::draw(Scene& scene) {
   if (!m.use_gl) io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(kFontStandIn));
 
   // Input comes from the engine's Input, so scripted and demo input work as a player's does.
-  io.DisplaySize = im(screen);
-  io.DeltaTime = std::max(engine.time().unscaled_delta, 1e-4f);
   const Input* input = engine.systems().find<Input>();
-  io.MousePos = input ? im(input->pointer_position()) : ImVec2(-FLT_MAX, -FLT_MAX);
-  io.MouseDown[0] = input && input->button_held();
-  io.MouseWheel = input ? input->wheel().y : 0.0f;
-  io.MouseWheelH = input ? input->wheel().x : 0.0f;
-  ImGui::NewFrame();
-
-  if (lay_out) m.draw_elements(*ImGui::GetBackgroundDrawList(), screen);
-
-  // One invisible window over the whole screen holds the controls of every component.
-  ImGui::SetNextWindowPos(ImVec2(0, 0));
-  ImGui::SetNextWindowSize(im(screen));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
-  ImGui::Begin("##pinfall_gui", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
-                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
-                   ImGuiWindowFlags_NoScrollWithMouse);
-  ImGui::PopStyleVar(3);
-  ImmediateGui::Frame frame;
-  frame.screen = screen;
-  frame.input = input;
-  frame.time = engine.time().unscaled_time;
-  frame.frame = engine.time().frame;
-  m.gui->begin_pass(frame, *ImGui::GetWindowDrawList());
-  ImmediateGui& gui = *m.gui;
-  scene.gui_pass([&gui](Component&) { gui.before_component(); });
-  gui.end_pass();
-  ImGui::End();
-  ImGui::Render();
-  if (m.use_gl) {
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    // ImGui's renderer asks for desktop-only state (polygon mode) that GLES refuses with an error.
-    if (m.gles) gl::clear_errors();
+  const ImVec2 pointer = input ? im(input->pointer_position()) : ImVec2(-FLT_MAX, -FLT_MAX);
+  const bool held = input && input->button_held();
+  const float dt = std::max(engine.time().unscaled_delta, 1e-4f);
+  m.gather(scene);
+  if (!lay_out && !m.gui_components && m.gui->at_rest()) {
+    // Nothing to draw and nothing to ask: ImGui would only note the pointer.
+    m.passed_over += dt;
+  } else {
+    if (m.passed_over > 0) {
+      // The frames passed over, as one frame without controls that saw the pointer as the last
+      // frame did: a press or a release since then is news to this frame, as it would have been.
+      io.DisplaySize = im(screen);
+      io.DeltaTime = m.passed_over;
+      io.MousePos = m.last_pointer;
+      io.MouseDown[0] = m.last_held;
+      io.MouseWheel = io.MouseWheelH = 0.0f;
+      m.open_frame(screen);
+      m.close_frame();
+      m.passed_over = 0;
+    }
+    io.DisplaySize = im(screen);
+    io.DeltaTime = dt;
+    io.MousePos = pointer;
+    io.MouseDown[0] = held;
+    io.MouseWheel = input ? input->wheel().y : 0.0f;
+    io.MouseWheelH = input ? input->wheel().x : 0.0f;
+    m.open_frame(screen);
+    ImmediateGui::Frame frame;
+    frame.screen = screen;
+    frame.input = input;
+    frame.time = engine.time().unscaled_time;
+    frame.frame = engine.time().frame;
+    m.gui->begin_pass(frame, *ImGui::GetWindowDrawList());
+    ImmediateGui& gui = *m.gui;
+    scene.gui_pass([&gui](Component&) { gui.before_component(); });
+    gui.end_pass();
+    m.close_frame();
+    if (m.use_gl) {
+      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+      // ImGui's renderer asks for desktop-only state (polygon mode) that GLES refuses with an error.
+      if (m.gles) gl::clear_errors();
+    }
   }
+  m.last_pointer = pointer;
+  m.last_held = held;
   m.note_image_presses(engine);
 }
 

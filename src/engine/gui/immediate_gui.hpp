@@ -59,6 +59,9 @@ class ImmediateGui {
   bool takes_pointer(Vec2 pointer) const;
   // Forgets the controls of the last pass and the keyboard's field (a new scene).
   void forget_controls();
+  // True when a pass without controls would change nothing: none drawn or held last pass, and no
+  // text field has the keyboard.
+  bool at_rest() const { return last_controls_.empty() && !held_ && focus == 0; }
   // The presses since the last take.
   std::vector<Press> take_presses();
 

@@ -104,6 +104,38 @@ TEST(Button, ANewSceneIsNotBlockedByTheOldScenesButtons) {
   EXPECT_TRUE(under);
 }
 
+// A button that comes into view (its object switched on) after frames with no control on the
+// screen counts a press only when the pointer went down while it was there, as it does when it was
+// there all along.
+TEST(Button, AppearingUnderAHeldPointerCountsOnlyAPressThatBeganOverIt) {
+  struct Case {
+    const char* name;
+    bool down_before;  // the pointer went down frames before the button came
+    int presses;
+  };
+  const Case table[] = {{"pressed before it came", true, 0}, {"pressed as it came", false, 1}};
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.name);
+    GuiHarness h("button");
+    h.frames(2);
+    Object& button = h.object("PlayButton");
+    button.set_active(false);
+    h.frames(3);
+    if (c.down_before) {
+      h.input().feed_pointer_button(true, {200, 140});
+      h.frames(3);
+    }
+    button.set_active(true);
+    if (!c.down_before) h.input().feed_pointer_button(true, {200, 140});
+    h.frames(2);
+    h.input().feed_pointer_button(false, {200, 140});
+    h.frames(2);
+    EXPECT_EQ(button.get_component<PressCounter>()->presses, c.presses);
+    h.click({200, 140});
+    EXPECT_EQ(button.get_component<PressCounter>()->presses, c.presses + 1) << "and the next click counts";
+  }
+}
+
 struct TypingCase {
   const char* name;
   std::vector<std::string> typed;  // one frame each
