@@ -1,7 +1,9 @@
 // Headless game simulation: the demo bowler plays one-player games on the lane through the real
 // input path, with real physics and no drawing. Measures simulated seconds per wall-clock second
 // and the engine's work per frame (fixed steps, components, GUI pass), over all frames and over
-// the frames in which pins are flying.
+// the frames in which pins are flying. The first frame (the GUI starts, every component of the lane
+// starts) and the frames that load a scene (a new game's lane, the menu) are counted apart from the
+// others: they are start-up and loading, not frame work.
 //   pinfall_game_bench [GAMES] [DATA_DIR]
 #include <chrono>
 #include <cstdio>
@@ -28,17 +30,22 @@ int main(int argc, char** argv) {
   GameSession session(data, games);
   if (!session.start()) return 1;
 
-  std::vector<double> all_ms, flying_ms;
+  std::vector<double> all_ms, flying_ms, loading_ms;
+  double first_ms = 0;
   double wall_s = 0;
   long frames = 0;
   bool running = true;
   while (running) {
+    const uint64_t scene = session.scene_serial();
     const auto t0 = Clock::now();
     running = session.frame();
     const double s = std::chrono::duration<double>(Clock::now() - t0).count();
     wall_s += s;
     ++frames;
-    all_ms.push_back(s * 1e3);
+    if (frames == 1)
+      first_ms = s * 1e3;
+    else
+      (session.scene_serial() == scene ? all_ms : loading_ms).push_back(s * 1e3);
     if (session.pins_moving()) flying_ms.push_back(s * 1e3);
   }
   if (session.bowler().games_done() != games) {
@@ -56,9 +63,15 @@ int main(int argc, char** argv) {
   const std::string fly = "engine frame, pins flying (" + std::to_string(flying_ms.size()) + " frames)";
   print_row({fly, "median", fixed(fly50, 3) + " ms", "< 0.3 ms", verdict(fly50 < 0.3)});
   print_row({fly, "99th percentile", fixed(fly99, 3) + " ms", "< 1 ms", verdict(fly99 < 1.0)});
-  const std::string every = "engine frame, whole game (" + std::to_string(all_ms.size()) + " frames)";
+  const std::string every =
+      "engine frame, whole game (" + std::to_string(all_ms.size()) + " frames, not the first nor loads)";
   print_row({every, "median", fixed(percentile(all_ms, 50), 3) + " ms", "", ""});
   print_row({every, "99th percentile", fixed(percentile(all_ms, 99), 3) + " ms", "", ""});
   print_row({every, "slowest", fixed(percentile(all_ms, 100), 3) + " ms", "", ""});
+  print_row(
+      {"first frame", "the GUI and the lane's components starting", fixed(first_ms, 3) + " ms", "", ""});
+  if (!loading_ms.empty())
+    print_row({"frames that load a scene (" + std::to_string(loading_ms.size()) + ")", "slowest",
+               fixed(percentile(loading_ms, 100), 3) + " ms", "", ""});
   return 0;
 }

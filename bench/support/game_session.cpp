@@ -40,6 +40,11 @@ bool GameSession::start() {
   return runtime_->start() == kExitOk;
 }
 
+uint64_t GameSession::scene_serial() const {
+  const Scene* scene = runtime_->engine().scene();
+  return scene ? scene->serial() : 0;
+}
+
 bool GameSession::pins_moving() {
   const Scene* scene = runtime_->engine().scene();
   if (!scene) return false;

@@ -31,6 +31,8 @@ class GameSession {
 
   // True when some pin moved since the previous call (the pins are flying).
   bool pins_moving();
+  // The current scene's serial (a new one after a load), 0 for none.
+  uint64_t scene_serial() const;
 
   Runtime& runtime() { return *runtime_; }
   const DemoBowler& bowler() const { return *bowler_; }
