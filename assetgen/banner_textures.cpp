@@ -15,8 +15,12 @@ namespace pinfall::assetgen {
 
 namespace {
 
+// Drawn on a canvas of 1024 x 320 and shrunk to the picture's size: the lane shows a banner 700 x 219
+// pixels on its 720-wide screen (a moment at 1.15 times that as it pops in).
 constexpr int kWidth = 1024;
 constexpr int kHeight = 320;
+constexpr int kPictureWidth = 704;
+constexpr int kPictureHeight = 220;
 constexpr glm::vec2 kCentre{kWidth * 0.5f, kHeight * 0.5f};
 
 enum class Backing { kBurst, kRibbon };
@@ -149,7 +153,7 @@ Image banner(const Banner& b, const Font& font) {
   style.shadow_blur = 4.0f;
   draw_label(image, font, b.text, kCentre + glm::vec2(0.0f, b.backing == Backing::kRibbon ? 6.0f : 0.0f),
              height, style);
-  return image;
+  return image.shrunk(kPictureWidth, kPictureHeight);
 }
 
 }  // namespace

@@ -51,6 +51,62 @@ Color Image::sample_wrapped(glm::vec2 p) const {
   return unpremultiply(mix(top, bottom, ty));
 }
 
+namespace {
+
+struct Share {
+  int from;      // the old pixel
+  float weight;  // the part of the new pixel it covers
+};
+
+// For each of `to` new pixels along a side of `from` old ones, the old pixels it covers.
+std::vector<std::vector<Share>> shares(int from, int to) {
+  const double step = static_cast<double>(from) / to;
+  std::vector<std::vector<Share>> out(static_cast<std::size_t>(to));
+  for (int i = 0; i < to; ++i) {
+    const double begin = i * step, end = (i + 1) * step;
+    for (int j = static_cast<int>(std::floor(begin)); j < from && j < end; ++j) {
+      const double covered = std::min(end, j + 1.0) - std::max(begin, static_cast<double>(j));
+      if (covered > 1e-9) out[static_cast<std::size_t>(i)].push_back({j, static_cast<float>(covered / step)});
+    }
+  }
+  return out;
+}
+
+Color weighed(Color sum, Color c, float w) {
+  return {sum.r + c.r * w, sum.g + c.g * w, sum.b + c.b * w, sum.a + c.a * w};
+}
+
+}  // namespace
+
+Image Image::shrunk(int width, int height) const {
+  width = std::clamp(width, 1, width_);
+  height = std::clamp(height, 1, height_);
+  const auto across = shares(width_, width);
+  const auto down = shares(height_, height);
+  // Rows first, then columns; premultiplied, so a see-through pixel adds no colour.
+  std::vector<Color> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(height_));
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width; ++x) {
+      Color sum = kClear;
+      for (const Share& s : across[static_cast<std::size_t>(x)])
+        sum = weighed(sum, pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                                   static_cast<std::size_t>(s.from)],
+                      s.weight);
+      rows[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = sum;
+    }
+  Image out(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      Color sum = kClear;
+      for (const Share& s : down[static_cast<std::size_t>(y)])
+        sum = weighed(sum, rows[static_cast<std::size_t>(s.from) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(x)],
+                      s.weight);
+      out.pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = sum;
+    }
+  return out;
+}
+
 void Image::blend(int x, int y, Color straight, float coverage) {
   const float a = straight.a * coverage;
   if (a <= 0.0f) return;

@@ -43,6 +43,11 @@ class Image {
   // Replaces every pixel with `filter(pixel centre, current colour)`.
   void filter(const std::function<Color(glm::vec2, Color)>& filter);
 
+  // The canvas made smaller (each side at most its own): every new pixel the average of the area of
+  // old pixels it covers, weighed by how much of each, colour weighed by coverage. Drawn large
+  // and shrunk, a picture keeps the look of its detail at the size it is seen.
+  Image shrunk(int width, int height) const;
+
   // Whether every pixel is fully opaque.
   bool opaque() const;
   // The pixels as straight 8-bit values, rows top to bottom: RGBA, or RGB when `channels` is 3.

@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
   pf::Runtime runtime(types, options);
   runtime.add_installer(pf::install_game_systems);
   if (!options.headless) {
+    runtime.preload_first_scene();  // decoded while the window opens
     std::string error;
     auto window = pf::WindowPlatform::open(options, error);
     if (!window) {

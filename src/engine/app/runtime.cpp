@@ -19,6 +19,7 @@
 #include "engine/core/screen_capture.hpp"
 #include "engine/data/asset_catalog.hpp"
 #include "engine/data/object_builder.hpp"
+#include "engine/data/picture_preload.hpp"
 #include "engine/data/scene_loader.hpp"
 #include "engine/input/input.hpp"
 #include "engine/store/data_folder.hpp"
@@ -53,6 +54,13 @@ static fs::path built_in_asset_dir() {
   return PINFALL_DEFAULT_ASSET_DIR;
 }
 
+// The asset folders of a run: those asked for, then the build's.
+static std::vector<fs::path> asset_roots(const RunOptions& options) {
+  std::vector<fs::path> roots = options.asset_dirs;
+  roots.push_back(built_in_asset_dir());
+  return roots;
+}
+
 static PlatformCode platform_code(const std::string& name) {
   if (name == "android") return PlatformCode::Android;
   if (name == "ios") return PlatformCode::IPhone;
@@ -81,9 +89,8 @@ int Runtime::start() {
   input.set_touch_drives_pointer(engine_.is_mobile());
   engine_.set_frame_input(&input);
 
-  std::vector<fs::path> roots = options_.asset_dirs;
-  roots.push_back(built_in_asset_dir());
-  auto& catalog = engine_.systems().add(std::make_unique<AssetCatalog>(roots));
+  auto& catalog = engine_.systems().add(std::make_unique<AssetCatalog>(asset_roots(options_)));
+  if (preload_) engine_.systems().add(std::move(preload_));
   engine_.systems().add<SceneSource>(std::make_unique<SceneLoader>(catalog));
   engine_.systems().add<TemplateFactory>(std::make_unique<TemplateLoader>(catalog));
   if (!engine_.systems().find<ScreenCapture>())
@@ -105,6 +112,14 @@ int Runtime::start() {
   return kExitOk;
 }
 
+void Runtime::preload_first_scene() {
+  const AssetCatalog catalog(asset_roots(options_));
+  std::string scene = options_.scene;
+  if (scene.empty() && !catalog.build_list().empty()) scene = catalog.build_list().front();
+  preload_ = std::make_unique<PicturePreload>();
+  preload_->start_scene(catalog, scene);
+}
+
 // ---- 2. the loop ----------------------------------------------------------------------------
 
 bool Runtime::frame(float dt) {
@@ -116,9 +131,12 @@ bool Runtime::frame(float dt) {
   platform_->present();
   // The wall-clock moment of the first presented frame, to the microsecond: start-up is measured
   // from outside the program against it (bench/run).
-  if (++frames_run_ == 1)
+  if (++frames_run_ == 1) {
     spdlog::debug("first frame presented at {:.6f}",
                   std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
+    // Pictures decoded ahead that the first frame did not want are not kept.
+    if (auto* preload = engine_.systems().find<PicturePreload>()) preload->clear();
+  }
   for (auto& f : observers_) f(*this);
   if (!engine_.scene()) {
     failure_ = engine_.systems().get<SceneSource>().last_error();

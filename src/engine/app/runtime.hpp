@@ -29,6 +29,8 @@ inline constexpr int kExitScript = 2;  // a script line that cannot be carried o
 inline constexpr int kExitData = 3;    // a scene, template or asset file that cannot be used
 inline constexpr int kExitNoDisplay = 4;  // no window or no suitable GL where one was asked for
 
+class PicturePreload;
+
 class Runtime {
  public:
   Runtime(const TypeRegistry& types, RunOptions options);
@@ -38,6 +40,10 @@ class Runtime {
 
   // Sets everything up and loads the first scene; on failure prints why and gives the exit status.
   int start();
+  // Starts decoding the pictures the first scene opens with, each on a thread of its own, for the
+  // texture caches to take at its first frame: called before a window is opened, whose making is
+  // most of a software renderer's start-up.
+  void preload_first_scene();
   // Runs until the script ends, the window closes, the game quits or a frame limit is reached.
   int run();
 
@@ -83,6 +89,7 @@ class Runtime {
   std::filesystem::path data_folder_;
   // The platform outlives the engine: the renderer's GL objects go while the window's context is current.
   std::unique_ptr<Platform> platform_;
+  std::unique_ptr<PicturePreload> preload_;  // until start() hands it to the engine
   Engine engine_;
   float fixed_dt_ = 1.0f / 60.0f;
   long frames_run_ = 0;

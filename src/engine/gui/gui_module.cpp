@@ -13,6 +13,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/type_info.hpp"
 #include "engine/data/asset_catalog.hpp"
+#include "engine/data/picture_preload.hpp"
 #include "engine/gui/font_library.hpp"
 #include "engine/gui/gl_texture.hpp"
 #include "engine/gui/immediate_gui.hpp"
@@ -137,7 +138,7 @@ void GuiModule::Impl::start(Scene& scene) {
   fs::path cache = use_gl && !cache_folder.empty() ? cache_folder / "font-atlas.bin" : fs::path();
   fonts = std::make_unique<FontLibrary>(atlas, font_file(catalog, "DejaVuSans"), font_file(catalog, "DejaVuSans-Bold"),
                                         use_gl, std::move(cache));
-  textures.start(catalog, use_gl);
+  textures.start(catalog, use_gl, scene.engine().systems().find<PicturePreload>());
   skins.start(catalog);
   gui = std::make_unique<ImmediateGui>(*fonts, textures, skins);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/data/asset_catalog.hpp"
 #include "engine/data/picture_file.hpp"
+#include "engine/data/picture_preload.hpp"
 #include "engine/gui/gl_texture.hpp"
 
 namespace pf {
@@ -15,9 +16,10 @@ TextureCache::~TextureCache() {
     if (t.id) gl::delete_texture(static_cast<uint32_t>(t.id));
 }
 
-void TextureCache::start(const AssetCatalog* catalog, bool upload) {
+void TextureCache::start(const AssetCatalog* catalog, bool upload, PicturePreload* preload) {
   catalog_ = catalog;
   upload_ = upload;
+  preload_ = preload;
 }
 
 const TextureCache::Texture& TextureCache::get(std::string_view name) {
@@ -44,7 +46,13 @@ TextureCache::Texture TextureCache::load(const std::string& name) {
     }
     t.id = next_stand_in_++;
   } else {
-    const auto picture = read_picture(*file, RowOrder::TopFirst, error);
+    std::optional<Picture> picture;
+    if (auto ahead = preload_ ? preload_->take(*file) : std::nullopt) {
+      picture = std::move(ahead->picture);
+      error = std::move(ahead->error);
+    } else {
+      picture = read_picture(*file, RowOrder::TopFirst, error);
+    }
     if (!picture) {
       spdlog::error("texture {} cannot be read: {}", path, error);
       return {};

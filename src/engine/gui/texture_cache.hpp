@@ -14,6 +14,7 @@
 namespace pf {
 
 class AssetCatalog;
+class PicturePreload;
 
 class TextureCache {
  public:
@@ -28,8 +29,8 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // Where pictures come from and whether they go to GL.
-  void start(const AssetCatalog* catalog, bool upload);
+  // Where pictures come from (some perhaps decoded ahead by `preload`) and whether they go to GL.
+  void start(const AssetCatalog* catalog, bool upload, PicturePreload* preload = nullptr);
   // The picture of a name (id 0 when missing).
   const Texture& get(std::string_view name);
 
@@ -37,6 +38,7 @@ class TextureCache {
   Texture load(const std::string& name);
 
   const AssetCatalog* catalog_ = nullptr;
+  PicturePreload* preload_ = nullptr;
   bool upload_ = false;
   uintptr_t next_stand_in_ = 0x10000;  // stand-in ids, far from GL's small texture names
   std::map<std::string, Texture, std::less<>> loaded_;

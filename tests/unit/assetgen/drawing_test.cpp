@@ -84,6 +84,35 @@ TEST(MaskDilation, GrowsADotIntoARoundDisc) {
   }
 }
 
+TEST(Shrink, AveragesTheAreaEachPixelCoversWithColourWeighedByCoverage) {
+  // Opaque red beside clear: half of a red pixel, not a darkened one.
+  Image pair(2, 1, kClear);
+  pair.shade([](glm::vec2 p) { return p.x < 1.0f ? hex(0xFF0000) : kClear; });
+  const Color half = pair.shrunk(1, 1).pixel(0, 0);
+  EXPECT_NEAR(half.r, 1.0f, 1e-4f);
+  EXPECT_NEAR(half.g, 0.0f, 1e-4f);
+  EXPECT_NEAR(half.a, 0.5f, 1e-4f);
+
+  // Three columns of 0, 0.3 and 0.9 grey into two: 1.5 columns each, the middle one split.
+  Image columns(3, 2, kClear);
+  columns.shade([](glm::vec2 p) {
+    const float grey = p.x < 1.0f ? 0.0f : p.x < 2.0f ? 0.3f : 0.9f;
+    return Color{grey, grey, grey, 1.0f};
+  });
+  const Image two = columns.shrunk(2, 1);
+  ASSERT_EQ(two.width(), 2);
+  ASSERT_EQ(two.height(), 1);
+  EXPECT_NEAR(two.pixel(0, 0).r, (0.0f + 0.5f * 0.3f) / 1.5f, 1e-4f);
+  EXPECT_NEAR(two.pixel(1, 0).r, (0.5f * 0.3f + 0.9f) / 1.5f, 1e-4f);
+  EXPECT_NEAR(two.pixel(1, 0).a, 1.0f, 1e-4f);
+
+  // Never larger than it was.
+  const Image same = columns.shrunk(6, 4);
+  EXPECT_EQ(same.width(), 3);
+  EXPECT_EQ(same.height(), 2);
+  EXPECT_NEAR(same.pixel(2, 1).r, 0.9f, 1e-4f);
+}
+
 TEST(PngWriter, DropsAlphaOnlyWhenEveryPixelIsOpaque) {
   const pf::test::TempDir folder;
   const fs::path dir = folder.path();
