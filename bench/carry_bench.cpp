@@ -143,7 +143,10 @@ int main(int argc, char** argv) {
     for (const Style* s : {&kStraight, &kHooked})
       for (float z : kReleaseZ) aims[{s->name, z}] = calibrate(lane, *s, z);
 
+    // PINFALL_CARRY_BANDS=WORD: only the bands whose name holds it (quicker trials of lane values).
+    const char* only = std::getenv("PINFALL_CARRY_BANDS");
     for (const Band& band : bands) {
+      if (only && std::string(band.name).find(only) == std::string::npos) continue;
       Tally t;
       for (float z : kReleaseZ) {
         const Aim aim = aims[{band.style.name, z}];
@@ -213,8 +216,9 @@ int main(int argc, char** argv) {
                fixed(100.0 * b.strikes() / std::max(1, b.first_balls()), 0) + " % (" + std::to_string(b.strikes()) +
                    " of " + std::to_string(b.first_balls()) + "); " +
                    fixed(100.0 * b.spares() / std::max(1, b.spare_chances()), 0) + " % (" + std::to_string(b.spares()) +
-                   " of " + std::to_string(b.spare_chances()) + ")",
-               "", ""});
+                   " of " + std::to_string(b.spare_chances()) + ")" +
+                   (b.all_consistent() ? "; every card matches its balls" : "; a card does NOT match its balls"),
+               "every card matches", verdict(b.all_consistent())});
   }
   return 0;
 }

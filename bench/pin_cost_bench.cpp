@@ -1,8 +1,9 @@
-// What the pins cost: the same throw into a full rack (the ball rolling into the pocket, then
-// four seconds of pins flying, falling and coming to rest, as the lane gives them before its
-// reset), with the game's pin (Bullet's round shapes) and with the pin it replaced (two convex
-// hulls, kept as the bench fixture "PinsTwoHull"), side by side in one run, in the lane's deck, pit and walls (bench/fixtures/pin_deck.json). Also how soon a pin
-// that has come to rest falls asleep.
+// What the pins cost: the same throws into a full rack (the ball rolling into the pocket, across
+// its boards, then four seconds of pins flying, falling and coming to rest, as the lane gives them
+// before its reset), with the game's pin (one turned hull of spheres) and with the two-hull pin of
+// before (kept as the bench fixture "PinsTwoHull"), side by side in one run, in the lane's deck,
+// pit and walls (bench/fixtures/pin_deck.json). Also how soon a pin that has come to rest falls
+// asleep.
 //   pinfall_pin_cost_bench [THROWS] [RACK]   (RACK: only that template, for a profile of one)
 #include <algorithm>
 #include <chrono>
@@ -14,7 +15,6 @@
 #include "engine/physics/rigid_body.hpp"
 #include "support/physics_stage.hpp"
 #include "support/result_row.hpp"
-#include "support/sample_stats.hpp"
 
 using namespace pf;
 using namespace pf::bench;
@@ -23,7 +23,10 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kStepsPerThrow = 4 * 120;  // the four seconds before the lane's reset
-constexpr float kPocketX = 1.15f;
+// The throws cross the head pin's line across the pocket's boards, so that the figures are of pins
+// flying as the pocket sends them, not of one throw's luck (one throw leaves the ball rolling among
+// pins in the pit, the next sends it to the cushion).
+constexpr float kPocketFrom = 0.85f, kPocketTo = 1.45f;
 constexpr float kStep = 1.0f / 120;
 // A pin is still moving above these (the pins' sleep thresholds: 0.15 m/s in scene units, 0.2 rad/s).
 constexpr float kMovingSpeed = 0.15f * 15;
@@ -33,10 +36,11 @@ struct ThrowCost {
   double ms = 0;               // physics of the whole throw
   double longest_to_sleep = 0; // seconds from a pin's coming to rest to its sleep, the longest
   int asleep = 0;              // pins asleep at the end
+  long awake_pin_steps = 0;    // steps of each pin awake, summed over the pins
 };
 
-ThrowCost one_throw(PhysicsStage& stage, const std::string& rack) {
-  stage.ball_at_rack(rack, kPocketX);
+ThrowCost one_throw(PhysicsStage& stage, const std::string& rack, float x) {
+  stage.ball_at_rack(rack, x);
   const std::vector<RigidBody*> pins = stage.pin_bodies();
   std::vector<double> last_moving(pins.size(), 0), slept(pins.size(), -1);
   ThrowCost cost;
@@ -51,6 +55,7 @@ ThrowCost one_throw(PhysicsStage& stage, const std::string& rack) {
         if (slept[p] < 0) slept[p] = seconds - last_moving[p];
         continue;
       }
+      ++cost.awake_pin_steps;
       slept[p] = -1;
       if (glm::length(pins[p]->velocity()) > kMovingSpeed || glm::length(pins[p]->angular_velocity()) > kMovingTurn)
         last_moving[p] = seconds;
@@ -72,29 +77,38 @@ int main(int argc, char** argv) {
     return 1;
   }
   PhysicsStage stage;
-  double median_ms[2] = {0, 0};
+  double mean_ms[2] = {0, 0};
   const char* racks[2] = {"Pins", "PinsTwoHull"};
-  const char* names[2] = {"the game's pin (a cylinder foot and a hull of spheres)", "the two-hull pin it replaced"};
+  const char* names[2] = {"the game's pin (one turned hull of spheres)", "the two-hull pin"};
   const std::string only = argc > 2 ? argv[2] : "";
   for (int k = 0; k < 2; ++k) {
     if (!only.empty() && only != racks[k]) continue;
-    std::vector<double> ms;
-    ThrowCost last;
+    double total = 0, longest_to_sleep = 0;
+    int asleep = 0;
+    long awake_pin_steps = 0;
     for (int i = 0; i < throws; ++i) {
-      last = one_throw(stage, racks[k]);
-      ms.push_back(last.ms);
+      const float x = throws == 1 ? (kPocketFrom + kPocketTo) / 2
+                                  : kPocketFrom + (kPocketTo - kPocketFrom) * static_cast<float>(i) / static_cast<float>(throws - 1);
+      const ThrowCost c = one_throw(stage, racks[k], x);
+      total += c.ms;
+      longest_to_sleep = std::max(longest_to_sleep, c.longest_to_sleep);
+      asleep += c.asleep;
+      awake_pin_steps += c.awake_pin_steps;
     }
-    median_ms[k] = percentile(ms, 50);
-    print_row({std::string("pins, one throw into the rack, ") + names[k], "physics of 4 s (median of " +
-                   std::to_string(throws) + ")",
-               fixed(median_ms[k], 2) + " ms (" + fixed(median_ms[k] * 1000 / kStepsPerThrow, 1) + " us a step)", "",
-               ""});
+    mean_ms[k] = total / throws;
+    print_row({std::string("pins, a throw into the rack, ") + names[k], "physics of 4 s (mean of " +
+                   std::to_string(throws) + " across the pocket)",
+               fixed(mean_ms[k], 2) + " ms (" + fixed(mean_ms[k] * 1000 / kStepsPerThrow, 1) + " us a step; " +
+                   fixed(total * 1000 / std::max(1L, awake_pin_steps), 2) + " us a step of each pin awake, " +
+                   fixed(static_cast<double>(awake_pin_steps) / throws / kStepsPerThrow, 1) + " awake on average)",
+               "", ""});
     if (k == 0)
-      print_row({std::string("pins, one throw into the rack, ") + names[k],
-                 "longest from a pin coming to rest to its sleep (" + std::to_string(last.asleep) + " of 10 asleep at 4 s)",
-                 fixed(last.longest_to_sleep, 2) + " s", "<= 1.5 s", verdict(last.longest_to_sleep <= 1.5)});
+      print_row({std::string("pins, a throw into the rack, ") + names[k],
+                 "longest from a pin coming to rest to its sleep (" + std::to_string(asleep) + " of " +
+                     std::to_string(10 * throws) + " asleep at 4 s)",
+                 fixed(longest_to_sleep, 2) + " s", "<= 1.5 s", verdict(longest_to_sleep <= 1.5)});
   }
-  const double ratio = median_ms[1] / std::max(1e-9, median_ms[0]);
+  const double ratio = mean_ms[1] / std::max(1e-9, mean_ms[0]);
   print_row({"pins, the same throw", "two-hull pin's physics over the game's pin's", fixed(ratio, 1) + "x cheaper",
              ">= 4x (goal 8x)", verdict(ratio >= 4)});
   return 0;

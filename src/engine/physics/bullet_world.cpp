@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/turned_spheres_box_algorithm.hpp"
+
 namespace pf {
 
 // Pairs with a trigger volume (the only objects without contact response) make no contact points:
@@ -31,6 +33,7 @@ BulletWorld::BulletWorld(const btVector3& gravity)
                                                        config_.get())) {
   world_->setGravity(gravity);
   dispatcher_->setNearCallback(near_callback);
+  use_turned_spheres_box_contacts(*dispatcher_);
   // Sleeping and static objects keep their bounds; those moved by hand are updated one by one.
   world_->setForceUpdateAllAabbs(false);
 }

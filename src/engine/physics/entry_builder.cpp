@@ -38,13 +38,18 @@ static bool near_identity(const btTransform& t) {
 }
 
 // Gives the entry its shape from pieces placed in the entry's frame. A single piece at the frame's
-// origin is used as it is, without a compound around it: cheaper, and Bullet's continuous
-// collision detection only works on a body whose shape is convex itself.
+// origin is used as it is, without a compound around it (as is a lone piece that can carry its
+// placement in its shape): cheaper, and Bullet's continuous collision detection only works on a
+// body whose shape is convex itself.
 static btCollisionShape* fill_shape(PhysicsEntry& e, std::vector<ShapePiece>& pieces,
                                     const std::vector<btTransform>& at, const std::vector<int32_t>& owner) {
   e.shapes.clear();
   e.compound.reset();
   e.child_collider = owner;
+  if (pieces.size() == 1 && !near_identity(at[0]) && bake_placement(pieces[0], at[0])) {
+    e.shapes.push_back(std::move(pieces[0].shape));
+    return e.shapes.back().get();
+  }
   if (pieces.size() == 1 && near_identity(at[0])) {
     e.shapes.push_back(std::move(pieces[0].shape));
     return e.shapes.back().get();

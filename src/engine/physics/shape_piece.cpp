@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/turned_spheres_shape.hpp"
+
 namespace pf {
 
 ShapePiece primitive_piece(std::unique_ptr<btCollisionShape> shape, const btTransform& local,
@@ -16,6 +18,14 @@ ShapePiece primitive_piece(std::unique_ptr<btCollisionShape> shape, const btTran
   p.local = local;
   p.volume = volume;
   return p;
+}
+
+bool bake_placement(ShapePiece& piece, const btTransform& placement) {
+  // A sphere looks the same turned any way: a hull of spheres carries its placement in its axis.
+  auto* turned = dynamic_cast<TurnedSpheresShape*>(piece.shape.get());
+  if (!turned) return false;
+  piece.shape = std::unique_ptr<btCollisionShape>(turned->moved(placement).release());
+  return true;
 }
 
 void fit_margin(btConvexInternalShape& shape, btScalar smallest_half_extent) {

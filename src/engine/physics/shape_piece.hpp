@@ -29,6 +29,11 @@ struct ShapePiece {
 ShapePiece primitive_piece(std::unique_ptr<btCollisionShape> shape, const btTransform& local,
                            btScalar volume);
 
+// Moves a placement into the piece's shape where the shape can carry it (a hull of turned spheres:
+// its axis), so the piece sits at its body's origin and the body needs no compound around a
+// lone piece. False, and the piece unchanged, for shapes that cannot.
+bool bake_placement(ShapePiece& piece, const btTransform& placement);
+
 // Shrinks Bullet's default collision margin on a box or cylinder whose smallest half extent is
 // small, so thin walls keep their thickness (those shapes keep their outer size when it changes).
 void fit_margin(btConvexInternalShape& shape, btScalar smallest_half_extent);

@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"StackedCylinder",
                 with_object(R"({"type": "StackedCollider", "cylinders": [[0.5, 1, 1]]})"),
                 {"cylinders"}},
+        BadCase{"StackedRing",
+                with_object(R"({"type": "StackedCollider", "sphere_rings": [[0, 0.1, 0.3]]})"),
+                {"sphere_rings"}},
+        BadCase{"StackedHalfGyration",
+                with_object(R"({"type": "StackedCollider", "sphere_hull": [[1, 0]], "gyration": [1, 0]})"),
+                {"gyration"}},
         BadCase{"UnknownField", with_object(R"({"type": "SphereCollider", "radious": 1})"), {"radious"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -100,6 +106,7 @@ TEST(PhysicsData, EveryColliderKindBuildsAndCollides) {
       R"({"type": "LatheCollider", "profile": [[1, -1], [2, -0.5], [2, 0]], "segments": 24})",
       R"({"type": "StackedCollider", "cylinders": [[2, -1, 0]], "spheres": [[0.5, -1]], "cones": [[1, -1, -0.2]]})",
       R"({"type": "StackedCollider", "sphere_hull": [[1, -1], [2, -2], [1, -3]]})",
+      R"({"type": "StackedCollider", "sphere_rings": [[0.2, -0.2, 1.8]], "sphere_hull": [[0.5, -0.6]]})",
       R"({"type": "MeshCollider", "vertices": [[-2,0,-2],[2,0,-2],[2,0,2],[-2,0,2]], "indices": [0, 2, 1, 0, 3, 2]})",
   };
   for (const auto& floor : floors) {
