@@ -47,6 +47,7 @@ struct GuiModule::Impl {
   ImGuiContext* context = nullptr;
   std::unique_ptr<FontLibrary> fonts;
   TextureCache textures;
+  uint64_t pictures_scene = 0;  // the scene the loaded pictures were drawn for
   SkinLibrary skins;
   std::unique_ptr<ImmediateGui> gui;
   // The screen images and labels on active objects, in scene order, as gathered at the scene's
@@ -287,6 +288,12 @@ void GuiModule::draw(Scene& scene) {
   Impl& m = *impl_;
   ImGui::SetCurrentContext(m.context);
   if (!m.started) m.start(scene);
+  // A new scene loads the pictures it draws; the last scene's are let go before it draws its
+  // first frame (a menu's full-screen background alone is 3.7 MB on a software renderer).
+  if (m.pictures_scene != scene.serial()) {
+    m.textures.clear();
+    m.pictures_scene = scene.serial();
+  }
   Engine& engine = scene.engine();
   const Vec2 screen(static_cast<float>(engine.screen_width()), static_cast<float>(engine.screen_height()));
 

@@ -10,10 +10,15 @@
 namespace pf {
 
 TextureCache::~TextureCache() {
+  clear();
+}
+
+void TextureCache::clear() {
   // Without a current context (the window already gone) the textures went with it.
-  if (!upload_ || !gl::context_current()) return;
-  for (auto& [name, t] : loaded_)
-    if (t.id) gl::delete_texture(static_cast<uint32_t>(t.id));
+  if (upload_ && gl::context_current())
+    for (auto& [name, t] : loaded_)
+      if (t.id) gl::delete_texture(static_cast<uint32_t>(t.id));
+  loaded_.clear();
 }
 
 void TextureCache::start(const AssetCatalog* catalog, bool upload, PicturePreload* preload) {

@@ -2,7 +2,7 @@
 // Pictures by asset name (textures/NAME.png), loaded on first use and kept. With GL each becomes
 // a GL texture; without, it gets a stand-in id and only its size is read, so a headless run
 // draws the same ImGui draw lists. A missing or unreadable picture draws nothing and is reported
-// once.
+// once (once again after a clear).
 
 #include <cstdint>
 #include <map>
@@ -33,6 +33,9 @@ class TextureCache {
   void start(const AssetCatalog* catalog, bool upload, PicturePreload* preload = nullptr);
   // The picture of a name (id 0 when missing).
   const Texture& get(std::string_view name);
+  // Lets every picture go (from the GPU too); get() loads them again as they are wanted. Missing
+  // pictures are reported again then.
+  void clear();
 
  private:
   Texture load(const std::string& name);

@@ -79,14 +79,16 @@ class Program {
 };
 
 // Clicks at a point of the window until the program logs `seen`, for up to ten seconds: a click
-// that comes before the program's first frame is not seen by it.
+// that comes before the program's first frame is not seen by it. Each click is given two seconds
+// to show: a scene that takes long to come up (a busy machine, a sanitized build) may take a click
+// late, and a second click would land on the screen that click opened.
 bool click_until(Program& program, unsigned long window, int x, int y, const std::string& seen) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < until && program.running()) {
     if (run({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
              "click", "1"}) != 0)
       return false;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 40; ++i) {
       if (program.logged(seen)) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

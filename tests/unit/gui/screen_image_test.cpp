@@ -169,6 +169,21 @@ TEST(ImageDrawing, ANewTextureShowsInTheNextFrame) {
   EXPECT_FALSE(drawn(h, "red"));
 }
 
+TEST(ImageDrawing, ANewSceneLoadsItsPicturesAgainAndLetsTheLastScenesGo) {
+  GuiHarness h("pointer");
+  h.frames();
+  ASSERT_TRUE(drawn(h, "red"));
+  const uintptr_t first = h.gui().texture_id("red");
+  h.frames(2);
+  EXPECT_EQ(h.gui().texture_id("red"), first) << "kept while the scene lasts";
+  SceneRequest again;
+  again.name = "pointer";
+  ASSERT_TRUE(h.engine().load_scene_now(again));
+  h.frames();
+  EXPECT_TRUE(drawn(h, "red"));
+  EXPECT_NE(h.gui().texture_id("red"), first) << "the last scene's picture was let go and loaded anew";
+}
+
 TEST(ImageDrawing, AnInactiveImageIsNotDrawn) {
   GuiHarness h("pointer");
   h.object("Target").set_active(false);
