@@ -128,20 +128,10 @@ TEST(LaneLevel, CosmicDarkensTheAlleyAndMakesTheBallPinsAndEdgesGlow) {
   EXPECT_TRUE(rack.field("Pins/Bowling_Pin_5/Cylinder_5", "MeshRenderer", "emission").is_array());
 }
 
-// A real throw swiped toward the right gutter: on the classic lane the ball drops into the gutter;
-// with bumpers it stays on the lane and rolls on to the pins.
-constexpr const char* kGutterThrow = R"(pointer down @bowlingBall
-frames 2
-pointer move @7,6.28,12
-frames 2
-pointer move @7,6.28,25
-frames 2
-pointer move @11,4.9,90
-frames 2
-pointer up @11,4.9,90
-wait 2
-dump rolling.json
-)";
+// A real throw from the right of the lane, released over the right gutter (further up the lane
+// than the usual throw, so the slower ball still reaches the pins): on the classic lane the ball
+// drops into the gutter; with bumpers it stays on the lane and rolls on to the pins.
+const std::string kGutterThrow = lane_throw(Vec3(11.0f, 4.9f, 90.0f), 7.0f) + "wait 2\ndump rolling.json\n";
 
 TEST(LaneLevel, BumpersKeepABallOutOfTheGutterAllTheWayToThePins) {
   for (const int level : {1, 2}) {
