@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/input/input.hpp"
 #include "engine/store/stored_settings.hpp"
 #include "state/keys.hpp"
 
@@ -64,7 +65,7 @@ void HouseAdvertService::close() {
 }
 
 void HouseAdvertService::put_up(Scene& scene) {
-  if (shown_.get() && &shown_->scene() == &scene) return;
+  if (const Object* shown = shown_.get(); shown && &shown->scene() == &scene) return;
   Object* o = engine_.instantiate(kTemplate, Vec3(0), Quat(1, 0, 0, 0));
   if (!o) {
     // Without its picture the advert cannot cover anything: the game goes on as if none was ready.
@@ -76,7 +77,18 @@ void HouseAdvertService::put_up(Scene& scene) {
 }
 
 void HouseAdvertService::begin_frame(Scene& scene) {
-  if (showing_) put_up(scene);
+  if (!showing_) return;
+  // The back key belongs to the advert while it covers the game: a press closes it as its close
+  // button does, and no part of that press (nor of one begun beneath) reaches the game.
+  if (auto* input = engine_.systems().find<Input>(); input && input->key_held(kBackKey)) {
+    const bool pressed = input->key_down(kBackKey);
+    input->claim_key(kBackKey);
+    if (pressed) {
+      close();
+      return;
+    }
+  }
+  put_up(scene);
 }
 
 void HouseAdvertService::dump(nlohmann::json& dump) {

@@ -3,8 +3,9 @@
 // log, and never waits for anything. With the stored setting "house_adverts" at 1 it has an advert
 // ready for every placement once initialised, and showing the default placement puts the game's
 // own full-screen house advert over whatever is on the screen (a scene load does not end it) until
-// its close button is pressed; meanwhile the game's buttons beneath hear nothing. Without the
-// setting it is never ready and shows nothing, as a network with no advert to give.
+// its close button or the back key is pressed; meanwhile the game beneath hears neither its buttons
+// nor the back key. Without the setting it is never ready and shows nothing, as a network with no
+// advert to give.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -33,7 +34,8 @@ class HouseAdvertService final : public state::AdvertService {
   // The house advert's close button: the advert goes, the game is as it was.
   void close();
 
-  // Module: the house advert stays over a scene that was loaded while it showed.
+  // Module: the back key closes the house advert; else it stays, also over a scene that was loaded
+  // while it showed.
   void begin_frame(Scene& scene) override;
   // Module: the calls since the previous dump.
   void dump(nlohmann::json& dump) override;

@@ -38,7 +38,7 @@ void AimGuide::fields_applied() {
 
 void AimGuide::on_update() {
   Object* line = object().find_child("Line");
-  ObjectRef ball = find("bowlingBall");
+  const Object* ball = find("bowlingBall").get();
   const throwAllBall* thrower = ball ? ball->get_component<throwAllBall>() : nullptr;
   if (!line || !thrower) return;
   const Vec3 from = ball->position();

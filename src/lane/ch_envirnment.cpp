@@ -7,14 +7,18 @@
 
 namespace pf {
 
-void ch_envirnment::describe(Describer<ch_envirnment>& d) { d.field("tex", &ch_envirnment::tex); }
+void ch_envirnment::describe(Describer<ch_envirnment>& d) {
+  d.field("mat", &ch_envirnment::mat).field("tex", &ch_envirnment::tex);
+}
 
 void ch_envirnment::on_start() {
   const int32_t n = state::settings(*this).get_int(state::keys::evirnment);
-  // A number the list cannot serve leaves the surface as the scene made it.
-  if (n < 0 || static_cast<size_t>(n) >= tex.size()) return;
-  if (auto* renderer = object().get_component<MeshRenderer>())
-    renderer->material_instance().set_main_texture(tex[static_cast<size_t>(n)]);
+  auto* renderer = object().get_component<MeshRenderer>();
+  // A number a list cannot serve leaves that part of the surface as the scene made it.
+  if (!renderer || n < 0) return;
+  const auto i = static_cast<size_t>(n);
+  if (i < mat.size()) renderer->set_material(mat[i]);
+  if (i < tex.size()) renderer->material_instance().set_main_texture(tex[i]);
 }
 
 }  // namespace pf

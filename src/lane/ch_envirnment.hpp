@@ -1,6 +1,7 @@
 #pragma once
-// On a dressed surface of the lane (the lane bed, the wall behind the pins, the room): when the
-// scene starts, its material takes the texture of the stored environment number.
+// On a dressed surface of the lane (the lane bed, the approach, the wall behind the pins, the room):
+// when the scene starts, the surface takes the material and the texture of the stored environment
+// number, each from its list when the list has one for that number.
 
 #include <vector>
 
@@ -14,7 +15,8 @@ class ch_envirnment : public Component {
  public:
   static void describe(Describer<ch_envirnment>& d);
 
-  std::vector<TextureRef> tex;  // textures, indexed by the stored "evirnment"
+  std::vector<MaterialRef> mat;  // whole materials, indexed by the stored "evirnment" (optional)
+  std::vector<TextureRef> tex;   // textures, indexed by the stored "evirnment"; over the material
 
   void on_start() override;
 };

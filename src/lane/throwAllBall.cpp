@@ -45,7 +45,7 @@ void throwAllBall::on_start() {
   if (!ball_reset)
     if (const Object* ball = basketballObject1.get()) ball_reset = ball->position();
   if (!camera_reset)
-    if (ObjectRef camera = find("Main Camera")) camera_reset = camera->position();
+    if (const Object* camera = find("Main Camera").get()) camera_reset = camera->position();
 }
 
 void throwAllBall::on_update() {
@@ -136,7 +136,7 @@ float throwAllBall::hook_of(const std::vector<Vec2>& swipe) const {
 }
 
 void throwAllBall::follow_throw() {
-  if (ObjectRef camera = find("Main Camera"))
+  if (const Object* camera = find("Main Camera").get())
     if (auto* animation = camera->get_component<Animation>()) animation->play("camera_movement");
   is_first_round = !is_first_round;
   log("is_first_round  = " + text_of(is_first_round));
@@ -150,7 +150,7 @@ Sequence throwAllBall::resetball() {
     if (auto* body = ball->get_component<RigidBody>()) body->sleep();
     if (ball_reset) ball->set_position(*ball_reset);
   }
-  if (ObjectRef camera = find("Main Camera"))
+  if (Object* camera = find("Main Camera").get())
     if (camera_reset) camera->set_position(*camera_reset);
   send_message("Cube", "destroy_pin");
   reset_pending_ = false;

@@ -22,7 +22,7 @@ void throwball::describe(Describer<throwball>& d) {
 
 Object* throwball::ball() {
   // A basket replaces the ball by a new copy; the launcher follows it by name.
-  if (!basketballObject || basketballObject->destroy_pending()) basketballObject = find("bowlingBall");
+  if (const Object* held = basketballObject.get(); !held || held->destroy_pending()) basketballObject = find("bowlingBall");
   return basketballObject.get();
 }
 

@@ -44,7 +44,8 @@ class TemplateFactory : public System {
 // Builds scenes from the build list; the data layer installs one.
 class SceneSource : public System {
  public:
-  // The scene a request names, built and awake; null (after logging why) when it cannot be built.
+  // The scene a request names, built and awake; null when it cannot be built (last_error() says
+  // why, for the caller to report).
   virtual std::unique_ptr<Scene> build(Engine& engine, const SceneRequest& request) = 0;
   // Why the last build failed (file, object, component, field and what), or empty.
   virtual const std::string& last_error() const = 0;

@@ -209,7 +209,10 @@ struct FieldCodec<ObjectRef> {
     Object* o = read_object_name(j, ctx);
     v = o ? o->ref() : ObjectRef{};
   }
-  static Json write(const ObjectRef& v) { return v ? Json(v->path()) : Json(nullptr); }
+  static Json write(const ObjectRef& v) {
+    const Object* o = v.get();
+    return o ? Json(o->path()) : Json(nullptr);
+  }
 };
 
 template <class T>
@@ -228,7 +231,10 @@ struct FieldCodec<ComponentRef<T>> {
       }
     throw DataError("object \"" + o->path() + "\" has no component of the type this field needs");
   }
-  static Json write(const ComponentRef<T>& v) { return v ? Json(v.object()->path()) : Json(nullptr); }
+  static Json write(const ComponentRef<T>& v) {
+    const Object* o = v ? v.object().get() : nullptr;
+    return o ? Json(o->path()) : Json(nullptr);
+  }
 };
 
 template <AssetKind K>

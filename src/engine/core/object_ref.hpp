@@ -15,7 +15,8 @@ class Scene;
 // __builtin_LINE, which every compiler the game builds with has, unlike std::source_location.)
 void log_empty_handle(const char* kind, const char* file, int line);
 
-// A weak handle to a scene object.
+// A weak handle to a scene object. It has no `->`: an object may be gone by the time a handle is
+// read, so every use says what happens then, through `get()` tested for null or through `use()`.
 class ObjectRef {
  public:
   ObjectRef() = default;
@@ -25,7 +26,6 @@ class ObjectRef {
   Object* get() const;
   // True while the object exists.
   explicit operator bool() const { return get() != nullptr; }
-  Object* operator->() const { return get(); }
   bool operator==(const ObjectRef& o) const = default;
   // Calls f(Object&) while the object exists; for an empty handle nothing is done and a debug line
   // names the caller. True when f ran.
@@ -53,6 +53,7 @@ class ObjectRef {
 Component* component_at(Object* object, uint32_t slot);
 
 // A weak handle to a component of type T: its object and its place among the object's components.
+// Like ObjectRef it has no `->`; read it through `get()` tested for null, or through `use()`.
 template <class T>
 class ComponentRef {
  public:
@@ -62,7 +63,6 @@ class ComponentRef {
   // The component, or null once its object has been destroyed.
   T* get() const { return static_cast<T*>(component_at(object_.get(), slot_)); }
   explicit operator bool() const { return get() != nullptr; }
-  T* operator->() const { return get(); }
   // Calls f(T&) while the component exists; for an empty handle nothing is done and a debug line
   // names the caller. True when f ran.
   template <class F>

@@ -51,8 +51,9 @@ AssetCatalog::AssetCatalog(std::vector<fs::path> roots) : roots_(std::move(roots
         return names;
       });
     } catch (const DataError& e) {
+      // Said once, by whoever loads a scene by the list (the run's one line).
       build_list_problem_ = e.what();
-      spdlog::error("{}", build_list_problem_);
+      spdlog::debug("data: {}", build_list_problem_);
     }
     break;
   }
@@ -97,7 +98,8 @@ std::string AssetCatalog::problem(AssetKind kind, std::string_view name) const {
 }
 
 void AssetCatalog::report_bad_data(const std::string& what) const {
-  spdlog::error("{}", what);
+  // The run stops on it and says it in its one line; here it is only noted for a debug log.
+  spdlog::debug("data: {}", what);
   if (bad_data_.empty()) bad_data_ = what;
 }
 

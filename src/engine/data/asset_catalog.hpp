@@ -30,7 +30,8 @@ class AssetCatalog : public AssetLookup, public System {
   using Check = std::function<void(const std::filesystem::path& file)>;
   // Sets the check of a kind's files.
   void set_check(AssetKind kind, Check check) { checks_[kind] = std::move(check); }
-  // Bad data met during the run, after the scene loaded: the first report is kept.
+  // Bad data met during the run, after the scene loaded: the first report is kept, for the run to
+  // stop on and say.
   void report_bad_data(const std::string& what) const;
   // The first bad data reported, or empty.
   const std::string& bad_data() const { return bad_data_; }

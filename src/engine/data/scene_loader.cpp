@@ -14,6 +14,10 @@
 
 namespace pf {
 
+// Broken data stops the run, and the caller says why in the run's one line (from last_error());
+// the loader itself only notes it for a debug log, so the reason is not said twice.
+static void log_for_caller(const std::string& why) { spdlog::debug("data: {}", why); }
+
 using nlohmann::json;
 
 namespace {
@@ -67,7 +71,7 @@ std::unique_ptr<Scene> SceneLoader::build(Engine& engine, const SceneRequest& re
   const auto file = last_error_.empty() ? assets_.scene_file(name) : std::nullopt;
   if (last_error_.empty() && !file) last_error_ = "no scene named \"" + name + "\"";
   if (!last_error_.empty()) {
-    spdlog::error("{}", last_error_);
+    log_for_caller(last_error_);
     return nullptr;
   }
   try {
@@ -75,7 +79,7 @@ std::unique_ptr<Scene> SceneLoader::build(Engine& engine, const SceneRequest& re
   } catch (const DataError& e) {
     last_error_ = e.what();
   }
-  spdlog::error("{}", last_error_);
+  log_for_caller(last_error_);
   return nullptr;
 }
 
@@ -132,7 +136,7 @@ Object* TemplateLoader::instantiate(Scene& scene, const std::string& template_na
   } catch (const std::exception& e) {
     last_error_ = with_file(file_name, e.what());
   }
-  spdlog::error("{}", last_error_);
+  log_for_caller(last_error_);
   return nullptr;
 }
 
@@ -148,7 +152,7 @@ Object* TemplateLoader::copy(Scene& scene, const Object& original, const Vec3& p
   } catch (const DataError& e) {
     last_error_ = e.what();
   }
-  spdlog::error("{}", last_error_);
+  log_for_caller(last_error_);
   return nullptr;
 }
 

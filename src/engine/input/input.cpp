@@ -6,9 +6,13 @@ namespace pf {
 
 static bool contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
-bool Input::key_down(int code) const { return contains(keys_down_, code); }
-bool Input::key_held(int code) const { return contains(keys_held_, code); }
-bool Input::key_up(int code) const { return contains(keys_up_, code); }
+bool Input::key_down(int code) const { return contains(keys_down_, code) && !contains(keys_claimed_, code); }
+bool Input::key_held(int code) const { return contains(keys_held_, code) && !contains(keys_claimed_, code); }
+bool Input::key_up(int code) const { return contains(keys_up_, code) && !contains(keys_claimed_, code); }
+
+void Input::claim_key(int code) {
+  if (contains(keys_held_, code) && !contains(keys_claimed_, code)) keys_claimed_.push_back(code);
+}
 
 static Input::Event event(Input::Kind kind, Vec2 position = Vec2(0)) {
   Input::Event e;
@@ -50,6 +54,8 @@ void Input::feed_wheel(Vec2 notches) { queue_.push_back(event(Kind::Wheel, notch
 void Input::begin_frame() {
   // Last frame's edges are over; ended touches are gone; the rest stand still until they move.
   down_ = up_ = button_changed_ = false;
+  // A claim lasts through the frame its key went up, and ends there.
+  std::erase_if(keys_claimed_, [this](int code) { return !contains(keys_held_, code); });
   keys_down_.clear();
   keys_up_.clear();
   text_.clear();

@@ -48,10 +48,15 @@ class Input : public FrameInput {
   // pointer events, is under it): a press then belongs to the GUI, not to the game world.
   bool pointer_taken() const { return pointer_taken_; }
   void set_pointer_taken(bool taken) override { pointer_taken_ = taken; }
-  // Keys by code (SDL key codes: letters are their lower-case character, back is 27).
+  // Keys by code (SDL key codes: letters are their lower-case character, back is 27). A claimed
+  // key reads as untouched.
   bool key_down(int code) const;
   bool key_held(int code) const;
   bool key_up(int code) const;
+  // Takes the key's current press for the caller (something over the game, such as a full-screen
+  // advert): from now until the frame it goes up, key_down, key_held and key_up read false for it.
+  // A key that is not held is left alone. The next press is everyone's again.
+  void claim_key(int code);
   // Text typed this frame (UTF-8).
   const std::string& typed_text() const { return text_; }
   // Mouse wheel turned this frame, in notches (y > 0: away from the user, x > 0: to the right).
@@ -98,6 +103,7 @@ class Input : public FrameInput {
   bool down_ = false, held_ = false, up_ = false;
   bool button_changed_ = false;
   std::vector<int> keys_held_, keys_down_, keys_up_;
+  std::vector<int> keys_claimed_;  // held keys whose press was claimed (see claim_key)
   std::string text_;
   Vec2 wheel_{0};
   bool touch_drives_pointer_ = false;

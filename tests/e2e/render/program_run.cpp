@@ -47,11 +47,14 @@ fs::path ProgramRun::script(const std::string& name, const std::string& text) co
   return file;
 }
 
+// A fixture's file name ("shadow_scene.json"), as against a scene of the game's build list.
+static bool is_file_name(const std::string& scene) { return scene.find('.') != std::string::npos; }
+
 std::vector<std::string> ProgramRun::arguments(const std::string& scene,
                                                const std::vector<std::string>& extra) const {
   std::vector<std::string> args = {PINFALL_BINARY_DIR "/pinfall",
                                    "--scene",
-                                   PINFALL_SOURCE_DIR "/tests/fixtures/render/" + scene,
+                                   is_file_name(scene) ? PINFALL_SOURCE_DIR "/tests/fixtures/render/" + scene : scene,
                                    "--asset-dir",
                                    PINFALL_SOURCE_DIR "/tests/fixtures/render/assets",
                                    "--asset-dir",

@@ -22,7 +22,8 @@ class ProgramRun {
   const std::filesystem::path& folder() const { return folder_.path(); }
   // Writes a script file into the folder and returns its path.
   std::filesystem::path script(const std::string& name, const std::string& text) const;
-  // The program's arguments for a scene of tests/fixtures/render, plus `extra`.
+  // The program's arguments for a scene of tests/fixtures/render (its file name) or of the game
+  // (its name in the build list), plus `extra`.
   std::vector<std::string> arguments(const std::string& scene, const std::vector<std::string>& extra) const;
   // Runs the program to its end (at most two minutes); its exit status.
   int run(const std::string& scene, const std::vector<std::string>& extra);

@@ -171,6 +171,7 @@ TEST_F(ProgramTest, ASceneFileWithAWrongFieldNameStopsWithStatus3) {
        {(fixture_dir() / "wrong_field.json").string(), std::string("object \"Rig/Eye\""),
         std::string("component \"Camera\""), std::string("unknown field \"field_of_veiw\"")})
     EXPECT_NE(errors.find(m), std::string::npos) << "no " << m << " in: " << errors;
+  EXPECT_EQ(lines_with(errors, "field_of_veiw").size(), 1u) << "said once, in one line: " << errors;
 }
 
 // The command line is checked whole before anything runs: status 1 and one line saying what is wrong.
@@ -268,6 +269,7 @@ TEST_F(ProgramTest, ADamagedDataFileOfTheLaneEndsWithStatus3AndOneLine) {
     for (const auto& m : c.mentions)
       EXPECT_NE(lines[0].find(m), std::string::npos) << "no " << m << " in: " << lines[0];
     EXPECT_NE(lines[0].find(damaged.string()), std::string::npos) << lines[0];
+    EXPECT_EQ(lines_with(said, damaged.string()).size(), 1u) << "said once, in one line: " << said;
   }
 }
 

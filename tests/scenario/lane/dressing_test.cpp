@@ -1,5 +1,5 @@
 // The choices made before play, seen on the real lane: the stored ball and environment dress the
-// ball, the lane, the wall behind the pins and the room; the stored level changes the lane; the
+// ball, the lane and its approach, the wall behind the pins and the room; the stored level changes the lane; the
 // chosen team flags stand beside the turn label.
 #include <gtest/gtest.h>
 
@@ -21,17 +21,19 @@ std::string fresh_lane_with(const std::string& settings) { return settings + "lo
 struct Dressing {
   const char* settings;  // lines of the script
   json ball;             // the ball's material
+  json approach;         // the approach's material (the scene's own is the classic one)
   json lane, backdrop, wall, floor;  // the surfaces' own textures (null: as the scene made them)
 };
 
 TEST(LaneDressing, TheStoredBallAndEnvironmentDressTheLaneWhenItStarts) {
   const Dressing cases[] = {
-      {"", "ball_0", "lane_0", "backdrop_0", "wall", "floor"},  // first run: element 0 of every list
-      {"set int Ballm 1\nset int evirnment 2\n", "ball_1", "lane_2", "backdrop_2", "wall_2", "floor_2"},
-      {"set int Ballm 2\nset int evirnment 1\n", "ball_2", "lane_1", "backdrop_1", "wall_1", "floor_1"},
+      // First run: element 0 of every list.
+      {"", "ball_0", "approach", "lane_0", "backdrop_0", "wall", "floor"},
+      {"set int Ballm 1\nset int evirnment 2\n", "ball_1", "approach_2", "lane_2", "backdrop_2", "wall_2", "floor_2"},
+      {"set int Ballm 2\nset int evirnment 1\n", "ball_2", "approach_1", "lane_1", "backdrop_1", "wall_1", "floor_1"},
       // Numbers the lists cannot serve leave the scene's own look.
-      {"set int Ballm 100\nset int evirnment 3\n", "ball_0", nullptr, nullptr, nullptr, nullptr},
-      {"set int Ballm -1\nset int evirnment -1\n", "ball_0", nullptr, nullptr, nullptr, nullptr},
+      {"set int Ballm 100\nset int evirnment 3\n", "ball_0", "approach", nullptr, nullptr, nullptr, nullptr},
+      {"set int Ballm -1\nset int evirnment -1\n", "ball_0", "approach", nullptr, nullptr, nullptr, nullptr},
   };
   for (const Dressing& c : cases) {
     SCOPED_TRACE(c.settings);
@@ -39,6 +41,7 @@ TEST(LaneDressing, TheStoredBallAndEnvironmentDressTheLaneWhenItStarts) {
     ASSERT_EQ(run.run(fresh_lane_with(c.settings) + "dump d.json\n").status, 0) << run.errors;
     const LaneDump d = run.dump("d.json");
     EXPECT_EQ(d.field("bowlingBall", "MeshRenderer", "material"), c.ball);
+    EXPECT_EQ(d.field("Lane/Approach", "MeshRenderer", "material"), c.approach);
     EXPECT_EQ(d.field("Lane/LaneBed", "MeshRenderer", "texture"), c.lane);
     EXPECT_EQ(d.field("Lane/Backdrop", "MeshRenderer", "texture"), c.backdrop);
     EXPECT_EQ(d.field("Lane/WallLeft", "MeshRenderer", "texture"), c.wall);
@@ -128,20 +131,10 @@ TEST(LaneLevel, CosmicDarkensTheAlleyAndMakesTheBallPinsAndEdgesGlow) {
   EXPECT_TRUE(rack.field("Pins/Bowling_Pin_5/Cylinder_5", "MeshRenderer", "emission").is_array());
 }
 
-// A real throw swiped toward the right gutter: on the classic lane the ball drops into the gutter;
-// with bumpers it stays on the lane and rolls on to the pins.
-constexpr const char* kGutterThrow = R"(pointer down @bowlingBall
-frames 2
-pointer move @7,6.28,12
-frames 2
-pointer move @7,6.28,25
-frames 2
-pointer move @11,4.9,90
-frames 2
-pointer up @11,4.9,90
-wait 2
-dump rolling.json
-)";
+// A real throw from the right of the lane, released over the right gutter (further up the lane
+// than the usual throw, so the slower ball still reaches the pins): on the classic lane the ball
+// drops into the gutter; with bumpers it stays on the lane and rolls on to the pins.
+const std::string kGutterThrow = lane_throw(Vec3(11.0f, 4.9f, 90.0f), 7.0f) + "wait 2\ndump rolling.json\n";
 
 TEST(LaneLevel, BumpersKeepABallOutOfTheGutterAllTheWayToThePins) {
   for (const int level : {1, 2}) {

@@ -10,6 +10,20 @@ static constexpr double kPitZ = 320.0;
 // Long enough for a physics step and the end-of-frame removals that follow a ball.
 static constexpr double kSettle = 0.05;
 
+std::string lane_throw(const Vec3& release, float slide_x) {
+  std::ostringstream s;
+  const auto at = [&s](float x, float y, float z) { s << "@" << x << "," << y << "," << z << "\n"; };
+  s << "pointer down @bowlingBall\nframes 2\npointer move ";
+  at(slide_x, 6.28f, 12.0f);
+  s << "frames 2\npointer move ";
+  at(slide_x, 6.28f, 32.0f);
+  s << "frames 2\npointer move ";
+  at(release.x, release.y, release.z);
+  s << "frames 2\npointer up ";
+  at(release.x, release.y, release.z);
+  return s.str();
+}
+
 LaneScript::LaneScript() {
   wait(0.5);
 }

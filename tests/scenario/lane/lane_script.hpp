@@ -5,20 +5,17 @@
 
 #include <string>
 
+#include "engine/core/math.hpp"
+
 namespace pf::test {
 
-// A real throw: a press on the resting ball, a slide to x 0.5, a swipe over the lane ahead and a
-// release far down the lane. The throw happens on the frame after the last line.
-inline constexpr const char* kThrow = R"(pointer down @bowlingBall
-frames 2
-pointer move @0.5,6.28,12
-frames 2
-pointer move @0.5,6.28,32
-frames 2
-pointer move @1,6.28,80
-frames 2
-pointer up @1,6.28,80
-)";
+// A real throw: a press on the resting ball, a slide along the foul line to x `slide_x`, a straight
+// swipe over the lane ahead and a release over `release` (a world point; the further up the lane,
+// the faster the ball). The throw happens on the frame after the last line.
+std::string lane_throw(const Vec3& release, float slide_x = 0.5f);
+
+// The usual throw: from x 0.5, released far down the middle of the lane.
+inline const std::string kThrow = lane_throw(Vec3(1.0f, 6.28f, 80.0f));
 
 class LaneScript {
  public:

@@ -124,6 +124,53 @@ TEST(Adverts, TheHouseAdvertCoversThePausedLaneUntilClosed) {
   EXPECT_FALSE(active(resumed, "UI/pause_window"));
 }
 
+// The back key under the house advert is the advert's: it closes it, exactly as its close button
+// does, and the screen beneath hears nothing of that press (neither its going down nor its being
+// held or let go). The next press is the game's again.
+TEST(Adverts, TheBackKeyClosesTheHouseAdvertAndNothingBeneathHearsIt) {
+  struct Seen {
+    const char* scene;
+    const char* path;  // an object whose being active tells whether the screen heard the key
+    bool active;
+  };
+  struct Case {
+    const char* what;
+    const char* scene;
+    std::string to_advert;  // ends with the advert over the screen
+    Seen closed;            // after the back key that closed the advert
+    Seen next;              // after a second back key
+  };
+  const Case table[] = {
+      {"the lane after Next round (back would pause)", "GamePlay", kBack + click("pause_next_round"),
+       {"GamePlay", "UI/pause_window", false}, {"GamePlay", "UI/pause_window", true}},
+      {"the main menu after leaving the lane (back would ask to quit)", "GamePlay", kBack + click("pause_main_menu"),
+       {"MAIN_menu", "QuitPanel", false}, {"MAIN_menu", "QuitPanel", true}},
+      {"the lane screen after Play (a held back key would leave it)", "MAIN_menu", click("btn_play"),
+       {"Select_scene", "HouseAdvert", false}, {"MAIN_menu", "GameObject", true}},
+  };
+  // The key is held over several frames, as a finger on a phone's back button does.
+  const std::string held_back = "key down back\nframes 5\nkey up back\nframes 3\n";
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.what);
+    MenuRun run("desktop");
+    const std::string script = "set int house_adverts 1\nframes 5\n" + c.to_advert + "frames 2\ndump shown.json\n" +
+                               held_back + "dump closed.json\n" + held_back + "frames 2\ndump next.json\n";
+    ASSERT_EQ(run.run(script, c.scene), 0) << run.errors;
+    const auto shown = run.dump("shown.json");
+    ASSERT_TRUE(active(shown, "HouseAdvert"));
+    ASSERT_EQ(shown["time_scale"], 1);
+    const auto closed = run.dump("closed.json");
+    EXPECT_EQ(object_at(closed, "HouseAdvert"), nullptr);
+    EXPECT_EQ(requests(closed), std::vector<std::string>{"closed"});
+    EXPECT_EQ(closed["scene"], c.closed.scene);
+    EXPECT_EQ(closed["time_scale"], 1);
+    EXPECT_EQ(active(closed, c.closed.path), c.closed.active);
+    const auto next = run.dump("next.json");
+    EXPECT_EQ(next["scene"], c.next.scene);
+    EXPECT_EQ(active(next, c.next.path), c.next.active);
+  }
+}
+
 TEST(Adverts, AHouseAdvertShownAsAScreenIsLeftStaysOverTheNextScreen) {
   MenuRun run("desktop");
   const std::string script = "set int house_adverts 1\nframes 5\n" + kBack + click("pause_main_menu") +

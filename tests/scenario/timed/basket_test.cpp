@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "lane_run.hpp"
 #include "timed_script.hpp"
@@ -91,6 +92,56 @@ TEST(Basket, AMissRollsBackToWhereTheBallCanBePressedAgain) {
   EXPECT_LT(at.z, 16.0f) << "back at the front of the machine";
   EXPECT_NEAR(at.x, kFreshBall.x, 0.5f) << "in the middle, where the launch starts";
   EXPECT_EQ(run.dump("again.json").class_value("TimeController.curScore"), 3);
+}
+
+// The rim is solid. Between its launch and the basket a ball flies freely (no drag: sideways and in
+// depth it moves at a steady speed), until it meets something. A ball launched at the hoop's middle
+// drops through without touching the rim; one that comes down on the rim is turned by it, and
+// either rattles in and scores or is kept out (a rim the ball passed through would let it score).
+TEST(Basket, TheRimTurnsABallThatComesDownOnItAndLetsAClearOneThrough) {
+  struct Case {
+    const char* what;
+    float release_x;
+    bool touches_rim;
+    bool scores;
+  };
+  const Case table[] = {
+      {"through the middle of the hoop", 0.1837782f, false, true},
+      {"on the rim's left, rattling in", -1.67f, true, true},
+      {"on the rim's right, kept out", 2.68f, true, false},
+  };
+  constexpr int kSamples = 45;  // two frames apart: 1.5 s after the launch
+  const Vec3 hoop{0.1837782f, 27.0f, 38.9f};
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.what);
+    LaneRun run("Basket");
+    std::string script = start_play() + launch_at(c.release_x);
+    for (int i = 0; i < kSamples; ++i) script += "frames 2\ndump s" + std::to_string(i) + ".json\n";
+    ASSERT_EQ(run.run(script).status, 0) << run.errors;
+
+    // The first sample at which the ball's steady sideways or forward motion changed near the hoop.
+    int turned_at = -1, scored_at = -1;
+    std::vector<Vec3> path;
+    for (int i = 0; i < kSamples; ++i) {
+      const LaneDump d = run.dump("s" + std::to_string(i) + ".json");
+      if (d.class_value("TimeController.curScore") == 3) {
+        scored_at = i;
+        break;
+      }
+      path.push_back(d.position("bowlingBall"));
+      const size_t n = path.size();
+      if (turned_at >= 0 || n < 3) continue;
+      const Vec3 a = path[n - 3], b = path[n - 2], now = path[n - 1];
+      const bool near_hoop = std::abs(now.y - hoop.y) < 4.0f && std::abs(now.z - hoop.z) < 4.5f;
+      const float change = std::max(std::abs((now.x - b.x) - (b.x - a.x)), std::abs((now.z - b.z) - (b.z - a.z)));
+      if (near_hoop && change > 0.05f) turned_at = i;
+    }
+    EXPECT_EQ(scored_at >= 0, c.scores) << "scored at sample " << scored_at;
+    EXPECT_EQ(turned_at >= 0, c.touches_rim) << "turned at sample " << turned_at;
+    if (c.touches_rim && c.scores) {
+      EXPECT_LT(turned_at, scored_at) << "it met the rim on its way in";
+    }
+  }
 }
 
 TEST(Basket, AClickKicksTheFootball) {

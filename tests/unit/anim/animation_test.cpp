@@ -3,6 +3,7 @@
 #include "engine/anim/animation.hpp"
 
 #include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
 
 #include "../support/headless_harness.hpp"
 #include "../support/test_support.hpp"
@@ -227,6 +228,8 @@ void PrintTo(const BrokenCase& c, std::ostream* os) {
 class BrokenClipTest : public AnimationTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenClipTest, IsReportedOnceWithItsFileAndDoesNotPlay) {
+  const auto level = spdlog::get_level();
+  spdlog::set_level(spdlog::level::debug);
   LogCapture log;
   Animation& a = animation("Mover");
   for (int i = 0; i < 2; ++i) {
@@ -234,14 +237,15 @@ TEST_P(BrokenClipTest, IsReportedOnceWithItsFileAndDoesNotPlay) {
     EXPECT_FALSE(a.is_playing());
     h_.run_frames(5);
   }
+  spdlog::set_level(level);
   EXPECT_EQ(object("Mover").local_position(), Vec3(0));
-  const auto errors = log.lines(spdlog::level::err);
-  ASSERT_EQ(errors.size(), 1u) << "the file is read once";
-  EXPECT_NE(errors[0].find("clips/" + std::string(GetParam().clip) + ".json"), std::string::npos)
-      << errors[0];
-  EXPECT_NE(errors[0].find(GetParam().problem), std::string::npos) << errors[0];
-  // It is bad data met during the run: the program stops on it with status 3.
-  EXPECT_EQ(h_.engine().systems().get<AssetCatalog>().bad_data(), errors[0]);
+  // It is bad data met during the run: the program stops on it with status 3 and says it in its
+  // one line; the catalog keeps it for that and notes it in the debug log, once.
+  const std::string& bad = h_.engine().systems().get<AssetCatalog>().bad_data();
+  EXPECT_NE(bad.find("clips/" + std::string(GetParam().clip) + ".json"), std::string::npos) << bad;
+  EXPECT_NE(bad.find(GetParam().problem), std::string::npos) << bad;
+  EXPECT_EQ(count_holding(log.lines(spdlog::level::debug), bad), 1) << "the file is read once";
+  EXPECT_TRUE(log.lines(spdlog::level::err).empty()) << "said twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -23,7 +23,10 @@ TEST(ObjectRefTest, ReadsEmptyAfterTheEndOfFrameDestroyAndValidWithinTheFrame) {
   killer.when_updated = [&](Probe& p) {
     if (Object* o = ref.get()) p.scene().destroy(*o);
   };
-  witness.when_updated = [&](Probe&) { valid_later_in_frame = ref && cref && cref->pings == 0; };
+  witness.when_updated = [&](Probe&) {
+    const Probe* probe = cref.get();
+    valid_later_in_frame = ref && probe && probe->pings == 0;
+  };
 
   h.frames(1);
   EXPECT_TRUE(valid_later_in_frame);
@@ -63,8 +66,8 @@ TEST(ObjectRefTest, DestroyingAParentEmptiesTheHandlesOfItsDescendants) {
   h.frames(1);
   EXPECT_FALSE(mid_ref);
   EXPECT_FALSE(leaf_ref);
-  EXPECT_TRUE(root_ref);
-  EXPECT_TRUE(root_ref->children().empty());
+  ASSERT_TRUE(root_ref);
+  EXPECT_TRUE(root_ref.get()->children().empty());
   EXPECT_EQ(h.scene().object_count(), 1u);
 }
 
@@ -127,8 +130,8 @@ TEST(ObjectRefTest, MarkedObjectsMovedBeforeTheFrameEndsGoOnTheirOwnMarkAndTheir
     EXPECT_EQ(!ra, c.a_goes);
     EXPECT_EQ(!rb, c.b_goes);
     EXPECT_EQ(!rc, c.c_goes);
-    if (rc) {
-      EXPECT_FALSE(rc->destroy_pending()) << "left marked for ever";
+    if (const Object* still = rc.get()) {
+      EXPECT_FALSE(still->destroy_pending()) << "left marked for ever";
     }
     const size_t gone = size_t(c.a_goes) + size_t(c.b_goes) + size_t(c.c_goes);
     EXPECT_EQ(s.object_count(), 3u - gone);
@@ -166,6 +169,13 @@ TEST(ObjectRefTest, UsingAnEmptyHandleDoesNothingAndLogsWhere) {
   EXPECT_NE(lines[0].find("the object is gone"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("the component is gone"), std::string::npos) << lines[1];
 }
+
+// A handle has no `->`, which would hand out null for a destroyed object: it is read through get()
+// tested for null, or through use(), so a step on an object that is gone is always a decision.
+template <class Handle>
+concept Arrowed = requires(const Handle& h) { h.operator->(); };
+static_assert(!Arrowed<ObjectRef>);
+static_assert(!Arrowed<ComponentRef<Probe>>);
 
 TEST(ObjectRefTest, AHandleIntoASceneThatEndedReadsEmpty) {
   Harness h;

@@ -87,7 +87,7 @@ TEST_P(ImagePick, TheTopmostActiveImageWins) {
     image.object().set_active(layer.active);
   }
   bool blocked = false;
-  const ObjectRef under = h.gui().pick(h.scene(), {360, 640}, blocked);
+  const Object* under = h.gui().pick(h.scene(), {360, 640}, blocked).get();
   EXPECT_FALSE(blocked);
   EXPECT_EQ(under ? under->name() : std::string(), c.winner);
 }
@@ -98,7 +98,7 @@ TEST(ImagePick, FollowsChangesBetweenPicks) {
   GuiHarness h("");
   auto under = [&h] {
     bool blocked = false;
-    const ObjectRef o = h.gui().pick(h.scene(), {360, 640}, blocked);
+    const Object* o = h.gui().pick(h.scene(), {360, 640}, blocked).get();
     return o ? o->name() : std::string();
   };
   auto& first = h.add<ScreenImage>("First", "ScreenImage", Vec3(0.5f, 0.5f, 0));

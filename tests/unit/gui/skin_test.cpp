@@ -2,6 +2,7 @@
 #include "engine/gui/skin.hpp"
 
 #include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
 
 #include <fstream>
 
@@ -63,6 +64,8 @@ TEST_P(SkinErrors, NameWhatIsWrong) {
 }
 
 TEST(SkinFiles, AreReadByNameAndABrokenOneIsReportedOnce) {
+  const auto level = spdlog::get_level();
+  spdlog::set_level(spdlog::level::debug);
   store::test::LogCapture log;
   GuiHarness h("");
   auto& probe = h.add<GuiProbe>("Probe", "GuiProbe", Vec3(0));
@@ -78,13 +81,17 @@ TEST(SkinFiles, AreReadByNameAndABrokenOneIsReportedOnce) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->find("title")->font_size, 72.0f);
   EXPECT_EQ(broken, nullptr);
-  int reports = 0;
-  for (const auto& l : log.lines(spdlog::level::err))
-    if (l.find("broken.json") != std::string::npos && l.find("fontsize") != std::string::npos) ++reports;
-  EXPECT_EQ(reports, 1);
-  // Bad data met during the run: the program stops on it with status 3.
+  spdlog::set_level(level);
+  // Bad data met during the run: the program stops on it with status 3 and says it in its one
+  // line; the catalog keeps it for that and notes it in the debug log, once.
   const std::string& bad = h.engine().systems().get<AssetCatalog>().bad_data();
   EXPECT_NE(bad.find("broken.json"), std::string::npos) << bad;
+  EXPECT_NE(bad.find("fontsize"), std::string::npos) << bad;
+  int reports = 0;
+  for (const auto& l : log.lines(spdlog::level::debug))
+    if (l.find("broken.json") != std::string::npos && l.find("fontsize") != std::string::npos) ++reports;
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(log.lines(spdlog::level::err).empty()) << "said twice";
 }
 
 // A skin file's JSON errors and values that do not fit name the file, as every data file's do.

@@ -160,6 +160,43 @@ TEST(InputTest, KeysGoDownAreHeldAndGoUp) {
   for (const auto& c : table) run_case(c, keys);
 }
 
+// A claimed press (a full-screen advert taking the back key) is hidden from its claim to the end of
+// the frame it goes up in, and only that press: the other keys and the next press read as usual.
+TEST(InputTest, AClaimedPressIsHiddenUntilItsKeyIsReleased) {
+  struct Step {
+    std::function<void(Input&)> feed;
+    bool claim_back;  // claims the back key once the frame has begun
+    std::string shows;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case table[] = {
+      {"claimed as it goes down",
+       {{key(27, true), true, ""}, {{}, false, ""}, {key(27, false), false, ""}, {key(27, true), false, "27down 27held"}}},
+      {"claimed while held from before",
+       {{key(27, true), false, "27down 27held"}, {{}, true, ""}, {key(27, false), false, ""}, {{}, false, ""}}},
+      {"tapped within one frame",
+       {{both(key(27, true), key(27, false)), true, ""}, {{}, false, ""}, {key(27, true), false, "27down 27held"}}},
+      {"a key that is not held cannot be claimed", {{{}, true, ""}, {key(27, true), false, "27down 27held"}}},
+      {"the other key is not claimed",
+       {{both(key(27, true), key('f', true)), true, "102down 102held"}, {key('f', false), false, "102up"}}},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.name);
+    Input in;
+    int n = 0;
+    for (const Step& step : c.steps) {
+      if (step.feed) step.feed(in);
+      in.begin_frame();
+      if (step.claim_back) in.claim_key(kBackKey);
+      EXPECT_EQ(keys(in), step.shows) << "frame " << n;
+      ++n;
+    }
+  }
+}
+
 TEST(InputTest, TypedTextIsSeenByTheFrameItWasTypedFor) {
   Input in;
   in.feed_text("Ann");

@@ -18,8 +18,8 @@ void EventRecorder::on_trigger_exit(Component& collider) {
 }
 
 void EventRecorder::on_collision_enter(const Collision& collision) {
-  events.push_back("collision " + (collision.other ? collision.other->name() : std::string("?")) + " " +
-                   collision.other_tag);
+  const Object* other = collision.other.get();
+  events.push_back("collision " + (other ? other->name() : std::string("?")) + " " + collision.other_tag);
   collisions.push_back(collision);
 }
 
