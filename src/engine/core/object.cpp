@@ -128,6 +128,7 @@ std::string Object::path() const {
 void Object::touch_transform() {
   ++transform_changes_;
   ++scene_->transform_epoch_;
+  ++scene_->outside_moves_;
 }
 
 void Object::set_local_position(const Vec3& p) {
@@ -175,9 +176,16 @@ void Object::set_rotation(const Quat& q) {
 
 void Object::set_transform_from_body(const Vec3& p, const Quat& q) {
   const uint32_t changes = transform_changes_;
+  const uint64_t moves = scene_->outside_moves_;
   set_position(p);
   set_rotation(q);
   transform_changes_ = changes;
+  scene_->outside_moves_ = moves;
+}
+
+void Object::set_name(std::string name) {
+  name_ = std::move(name);
+  ++scene_->structure_epoch_;  // lookups by name keep an index of the names
 }
 
 Component& Object::add_component(std::unique_ptr<Component> component) {

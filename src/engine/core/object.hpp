@@ -25,7 +25,7 @@ class Object {
 
   // The object's name, as scenes and lookups know it.
   const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  void set_name(std::string name);
   // The object's tag ("Untagged" unless the scene gives one).
   const std::string& tag() const { return tag_; }
   void set_tag(std::string tag) { tag_ = std::move(tag); }

@@ -133,42 +133,50 @@ void Scene::collect(std::vector<Object*>& out) const {
   });
 }
 
+const std::vector<Object*>* Scene::named(std::string_view name) const {
+  if (names_epoch_ != structure_epoch_) {
+    // The lists are emptied and filled again, keeping their memory: the same names come back.
+    const std::vector<Object*>& all = objects();
+    if (by_name_.size() > 2 * all.size() + 64) by_name_.clear();  // many names gone for good
+    for (auto& [key, list] : by_name_) list.clear();
+    for (Object* o : all) {
+      auto it = by_name_.find(std::string_view(o->name()));
+      if (it == by_name_.end()) it = by_name_.emplace(o->name(), std::vector<Object*>()).first;
+      it->second.push_back(o);
+    }
+    names_epoch_ = structure_epoch_;
+  }
+  const auto it = by_name_.find(name);
+  return it == by_name_.end() || it->second.empty() ? nullptr : &it->second;
+}
+
 Object* Scene::find_any(std::string_view name_or_path) const {
   if (name_or_path.empty()) return nullptr;
+  const auto* candidates = named(last_name(name_or_path));
+  if (!candidates) return nullptr;
   // A destroyed-this-frame object is still found, as it exists until the frame ends, but the first
   // one that lives on wins.
-  const std::string_view name = last_name(name_or_path);
   Object* doomed = nullptr;
-  Object* found = nullptr;
-  visit([&](Object& o) {
-    if (o.name() != name || !name_matches_path(&o, name_or_path)) return false;
-    if (o.destroy_pending()) {
-      if (!doomed) doomed = &o;
-      return false;
-    }
-    found = &o;
-    return true;
-  });
-  return found ? found : doomed;
+  for (Object* o : *candidates) {
+    if (!name_matches_path(o, name_or_path)) continue;
+    if (!o->destroy_pending()) return o;
+    if (!doomed) doomed = o;
+  }
+  return doomed;
 }
 
 ObjectRef Scene::find(std::string_view name_or_path) const {
   if (name_or_path.empty()) return {};
+  const auto* candidates = named(last_name(name_or_path));
+  if (!candidates) return {};
   // An object destroyed this frame still exists until the frame ends, but one that lives on wins.
-  const std::string_view name = last_name(name_or_path);
   Object* doomed = nullptr;
-  Object* found = nullptr;
-  visit([&](Object& o) {
-    if (o.name() != name || !o.active_in_hierarchy() || !name_matches_path(&o, name_or_path)) return false;
-    if (o.destroy_pending()) {
-      if (!doomed) doomed = &o;
-      return false;
-    }
-    found = &o;
-    return true;
-  });
-  if (!found) found = doomed;
-  return found ? found->ref() : ObjectRef{};
+  for (Object* o : *candidates) {
+    if (!o->active_in_hierarchy() || !name_matches_path(o, name_or_path)) continue;
+    if (!o->destroy_pending()) return o->ref();
+    if (!doomed) doomed = o;
+  }
+  return doomed ? doomed->ref() : ObjectRef{};
 }
 
 // Components made outside the registry (type() unset) are taken to have both.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.hpp"
@@ -84,9 +85,12 @@ class Scene {
   // Objects alive.
   size_t object_count() const { return live_; }
   // Grows whenever an object is created, removed, moved to another parent, activated or
-  // deactivated, or given a component: lists of objects or components gathered at the same epoch
-  // are still complete and in scene order.
+  // deactivated, renamed, or given a component: lists of objects or components gathered at the
+  // same epoch are still complete and in scene order.
   uint64_t structure_epoch() const { return structure_epoch_; }
+  // Grows whenever an object's transform is changed other than by its physics body (by a
+  // component, a script, a clip, a new parent).
+  uint64_t outside_moves() const { return outside_moves_; }
 
  private:
   friend class Object;
@@ -116,9 +120,20 @@ class Scene {
   // earlier epoch are out of date.
   uint64_t transform_epoch_ = 1;
   uint64_t structure_epoch_ = 1;
+  uint64_t outside_moves_ = 0;
   // objects(), as gathered at `walk_epoch_` (the structure epoch).
   mutable std::vector<Object*> walk_;
   mutable uint64_t walk_epoch_ = 0;
+  // The objects of each name, in the order of objects(), as at `names_epoch_` (names change only
+  // with the structure epoch): lookups by name or path ask it instead of walking the scene.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  mutable std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> by_name_;
+  mutable uint64_t names_epoch_ = 0;
+  // The objects named `name` in scene order; null for none.
+  const std::vector<Object*>* named(std::string_view name) const;
   // Copies of it for a frame step and a GUI pass, which components may change while they run.
   std::vector<Object*> update_walk_, gui_walk_;
   // The frame step's work between changes of structure: the epoch at which the step last looked

@@ -8,7 +8,8 @@
 namespace pf {
 
 void PhysicsModule::scene_created(Scene& scene, const nlohmann::json& settings) {
-  scene.systems().add(std::make_unique<PhysicsWorld>(PhysicsSettings::from_scene(settings)));
+  auto& world = scene.systems().add(std::make_unique<PhysicsWorld>(PhysicsSettings::from_scene(settings)));
+  world.watch_moves_of(scene);
 }
 
 float PhysicsModule::longest_frame(Scene& scene) const {

@@ -79,7 +79,13 @@ void PhysicsWorld::advance(float scaled_dt) {
   bool look_outside = true;
   for (long i = 0; i < due; ++i) {
     // Outside moves come from components between frames, or from event receivers between steps.
-    if (look_outside) parts_->placement.apply_outside_moves();
+    if (look_outside && !(scene_ && moves_seen_valid_ && scene_->outside_moves() == moves_seen_)) {
+      parts_->placement.apply_outside_moves();
+      if (scene_) {
+        moves_seen_ = scene_->outside_moves();
+        moves_seen_valid_ = true;
+      }
+    }
     parts_->placement.flush();
     step();
     look_outside = !parts_->events.empty();

@@ -57,6 +57,10 @@ class PhysicsWorld : public System {
   // The Bullet body of a component, up to date with pending changes and outside moves; null when
   // it is not in the world.
   btRigidBody* prepare_body(const RigidBody& body);
+  // The scene whose objects the world's bodies and colliders are on: a step looks for objects
+  // moved from outside only when the scene says some transform was changed since it last looked.
+  // Without one every step looks.
+  void watch_moves_of(const Scene& scene) { scene_ = &scene; }
 
  private:
   void step();
@@ -66,6 +70,9 @@ class PhysicsWorld : public System {
   std::unique_ptr<Parts> parts_;
   double accumulator_ = 0;  // scaled seconds not yet stepped
   uint64_t steps_ = 0;
+  const Scene* scene_ = nullptr;
+  uint64_t moves_seen_ = 0;
+  bool moves_seen_valid_ = false;
 };
 
 }  // namespace pf

@@ -8,31 +8,11 @@
 #include <cmath>
 
 #include "engine/physics/bullet_math.hpp"
+#include "engine/physics/raycast.hpp"
 
 namespace pf {
 
 namespace {
-
-// Whether the segment a..b meets the box lo..hi grown by a little on every side (so that a box
-// just touching the segment, where rounding could go either way, counts as meeting it).
-bool segment_meets_box(const btVector3& a, const btVector3& b, const btVector3& lo, const btVector3& hi) {
-  const btVector3 d = b - a;
-  float t0 = 0, t1 = 1;
-  for (int k = 0; k < 3; ++k) {
-    const float pad = 1e-3f + 1e-5f * std::max(std::fabs(lo[k]), std::fabs(hi[k]));
-    const float l = lo[k] - pad, h = hi[k] + pad;
-    if (std::fabs(d[k]) < 1e-20f) {
-      if (a[k] < l || a[k] > h) return false;
-      continue;
-    }
-    float ta = (l - a[k]) / d[k], tb = (h - a[k]) / d[k];
-    if (ta > tb) std::swap(ta, tb);
-    t0 = std::max(t0, ta);
-    t1 = std::min(t1, tb);
-    if (!(t0 <= t1)) return false;  // also false for bounds that are not numbers
-  }
-  return true;
-}
 
 bool same_place(const btTransform& a, const btTransform& b) {
   return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
@@ -68,14 +48,17 @@ bool RayMemo::holds(const btCollisionWorld& world, uint64_t layout, const Ray& r
     const btCollisionObject& o = *objects[i];
     Pose& was = poses_[static_cast<size_t>(i)];
     if (&o != was.object) return false;
-    const Pose now = pose_of(o);
-    if (same_place(now.at, was.at) && now.lo == was.lo && now.hi == was.hi) continue;
+    const btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (proxy && proxy->m_aabbMin == was.lo && proxy->m_aabbMax == was.hi &&
+        same_place(o.getWorldTransform(), was.at))
+      continue;
     if (&o == struck_) return false;
+    const Pose now = pose_of(o);
     // A cast tests an object whose broadphase bounds meet the ray, against its shape where it is.
-    if (segment_meets_box(from, end, now.lo, now.hi)) {
+    if (box_entry(from, end, now.lo, now.hi) <= 1) {
       btVector3 lo, hi;
       o.getCollisionShape()->getAabb(now.at, lo, hi);
-      if (segment_meets_box(from, short_of_answer, lo, hi)) return false;
+      if (box_entry(from, short_of_answer, lo, hi) <= 1) return false;
     }
     was = now;  // clear of the ray: the answer holds with the object where it is now
   }

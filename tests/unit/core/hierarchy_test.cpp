@@ -100,6 +100,22 @@ TEST_F(HierarchyTest, AnObjectDestroyedThisFrameIsFoundOnlyWhenNoOtherOfThatName
   EXPECT_EQ(path_of(h.scene().find_any("panel/button")), "menu/panel/button");
 }
 
+// Each lookup sees the scene as it is after the change before it: a renamed object under its new
+// name only, a new object after the older ones of its name, a removed one no more.
+TEST_F(HierarchyTest, LookupsFollowRenamesAndObjectsMadeAndRemoved) {
+  EXPECT_EQ(path_of(h.scene().find_any("player")), "menu/player");
+  h.scene().find_any("menu/player")->set_name("bowler");
+  EXPECT_EQ(path_of(h.scene().find_any("bowler")), "menu/bowler");
+  EXPECT_EQ(path_of(h.scene().find("player").get()), "(none)") << "hidden/player is inactive";
+  EXPECT_EQ(path_of(h.scene().find_any("player")), "hidden/player");
+  Object& late = h.scene().create_object("bowler");
+  EXPECT_EQ(path_of(h.scene().find_any("bowler")), "menu/bowler") << "the older one comes first";
+  h.scene().destroy(*h.scene().find_any("menu/bowler"));
+  h.frames(1, 0.0f);
+  EXPECT_EQ(h.scene().find_any("bowler"), &late);
+  EXPECT_EQ(path_of(h.scene().find_any("menu/bowler")), "(none)");
+}
+
 // The world transform of a child, composed by hand from every local transform above it.
 static Vec3 composed_position(const Object& o) {
   Mat4 m(1.0f);
