@@ -12,6 +12,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "game_types.hpp"
 #include "lane/throwAllBall.hpp"
+#include "tools/component_field.hpp"
 
 namespace pf::bench {
 
@@ -24,13 +25,6 @@ constexpr float kLaneHalfWidth = 8.0f;
 constexpr float kBallRadius = 1.635f;
 constexpr int kScoredAfterFrames = 4 * 60 + 30;  // the reset comes 4 s after the release
 
-nlohmann::json field_of(const Object* o, const char* type, const char* field) {
-  if (!o) return nullptr;
-  for (const auto& c : o->components())
-    if (c->type_name() == type)
-      if (const FieldInfo* f = c->type().field(field)) return f->write(*c);
-  return nullptr;
-}
 }  // namespace
 
 CarryLane::CarryLane(const std::filesystem::path& data_dir) {

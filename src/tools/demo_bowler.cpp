@@ -14,6 +14,7 @@
 #include "engine/gui/screen_image.hpp"
 #include "engine/input/input.hpp"
 #include "state/class_values.hpp"
+#include "tools/component_field.hpp"
 
 namespace pf {
 
@@ -34,15 +35,6 @@ constexpr float kHookSlope = 0.45f;        // the hook's crossing moves this muc
 // release missed the release zones (the throw did not take and the ball stays where it was slid).
 bool on_start_line(const Vec3& p, const Vec3& rest) {
   return std::abs(p.y - rest.y) < 0.05f && std::abs(p.z - rest.z) < 0.05f && std::abs(p.x) <= 9.0f;
-}
-
-// A declared field of a component of the given type on an object, as written in a scene file.
-nlohmann::json field_of(const Object* o, const char* type, const char* field) {
-  if (!o) return nullptr;
-  for (const auto& c : o->components())
-    if (c->type_name() == type)
-      if (const FieldInfo* f = c->type().field(field)) return f->write(*c);
-  return nullptr;
 }
 
 // Where a reset puts the ball, as the lane's throw holds it.

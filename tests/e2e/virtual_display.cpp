@@ -44,4 +44,9 @@ VirtualDisplay::VirtualDisplay() {
 
 VirtualDisplay::~VirtualDisplay() = default;
 
+VirtualDisplay& display() {
+  static VirtualDisplay d;
+  return d;
+}
+
 }  // namespace pf::e2e

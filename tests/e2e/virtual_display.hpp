@@ -25,4 +25,7 @@ class VirtualDisplay {
   std::string why_;
 };
 
+// The test program's one display, started the first time it is asked for.
+VirtualDisplay& display();
+
 }  // namespace pf::e2e

@@ -18,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-VirtualDisplay& display() {
-  static VirtualDisplay d;
-  return d;
-}
-
 std::string read_all(const fs::path& f) {
   std::ifstream in(f);
   std::stringstream s;

@@ -14,15 +14,10 @@
 namespace pf::gui::test {
 namespace {
 
-e2e::VirtualDisplay& display() {
-  static e2e::VirtualDisplay d;
-  return d;
-}
-
 class GuiWindow : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    if (!display().ok()) GTEST_SKIP() << display().why();
+    if (!e2e::display().ok()) GTEST_SKIP() << e2e::display().why();
     window_ = std::make_unique<e2e::TestWindow>(360, 640, GetParam());
     if (!window_->ok()) GTEST_SKIP() << window_->why();
     harness_ = std::make_unique<GuiHarness>("window", 360, 640, true, GetParam());

@@ -19,11 +19,6 @@
 namespace pf::e2e {
 namespace {
 
-VirtualDisplay& display() {
-  static VirtualDisplay d;
-  return d;
-}
-
 constexpr int kWidth = 360, kHeight = 640;
 
 // Where the fixture's camera sees world points on a 360 x 640 screen: the fixture is loaded

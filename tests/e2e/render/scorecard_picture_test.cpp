@@ -19,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-VirtualDisplay& display() {
-  static VirtualDisplay d;
-  return d;
-}
-
 // Frame 1 a spare (7 and 3), frame 2 a strike, frame 3 an open frame of 3 and 2: fallen pins are
 // put in the pit, as a ball would have sent them, and each ball is ended as the throw ends it.
 std::string bowled_script(const fs::path& shot) {

@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-VirtualDisplay& display() {
-  static VirtualDisplay d;
-  return d;
-}
-
 // One press of F held for a few frames.
 constexpr const char* kPress = "key down f\nframes 4\nkey up f\nframes 2\n";
 

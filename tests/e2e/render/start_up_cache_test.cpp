@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-VirtualDisplay& display() {
-  static VirtualDisplay d;
-  return d;
-}
-
 struct Context {
   const char* name;
   bool gles;

@@ -13,11 +13,6 @@
 namespace pf::e2e {
 namespace {
 
-VirtualDisplay& display() {
-  static VirtualDisplay d;
-  return d;
-}
-
 class ProgramWindow : public ::testing::Test {
  protected:
   void SetUp() override {
