@@ -91,7 +91,7 @@ BallResult aimed_ball(CarryLane& lane, const Style& s, const Aim& aim, float rel
 }
 
 struct Tally {
-  int balls = 0, strikes = 0;
+  int balls = 0, strikes = 0, splits = 0;
   double x = 0, angle = 0;
   std::map<std::string, int> leaves;
   void add(const BallResult& r) {
@@ -100,6 +100,7 @@ struct Tally {
     x += r.x_at_pins;
     angle += r.entry_degrees;
     if (r.down != 10) ++leaves[leave_name(r.standing)];
+    splits += is_split(r.standing) ? 1 : 0;
   }
   std::string common_leaves(int n) const {
     std::vector<std::pair<int, std::string>> by_count;
@@ -120,7 +121,7 @@ struct Tally {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int per_speed = argc > 1 ? std::atoi(argv[1]) : 8;
+  const int per_speed = argc > 1 ? std::atoi(argv[1]) : 40;
   const int demo_games = argc > 2 ? std::atoi(argv[2]) : 20;
   const std::filesystem::path data =
       argc > 3 ? argv[3] : std::filesystem::temp_directory_path() / "pinfall-carry";
@@ -130,11 +131,13 @@ int main(int argc, char** argv) {
   }
   const std::vector<Band> bands = {
       {"pocket, hooked", kHooked, 0.7f, 1.6f},     {"pocket, straight", kStraight, 0.7f, 1.6f},
-      {"head pin, hooked", kHooked, -0.3f, 0.3f},  {"head pin, straight", kStraight, -0.3f, 0.3f},
+      // A hit on the head pin's nose: the ball's centre within a board and a half of the pin's.
+      {"head pin, hooked", kHooked, -0.6f, 0.6f},  {"head pin, straight", kStraight, -0.6f, 0.6f},
       {"Brooklyn, hooked", kHooked, -1.6f, -0.7f}, {"Brooklyn, straight", kStraight, -1.6f, -0.7f},
   };
 
   std::vector<BallResult> all;
+  Tally every_band;
   {
     CarryLane lane(data);
     if (!lane.start()) return 1;
@@ -154,6 +157,7 @@ int main(int argc, char** argv) {
           const float x = band.from_x + (band.to_x - band.from_x) * (static_cast<float>(i) + 0.5f) / per_speed;
           const BallResult r = aimed_ball(lane, band.style, aim, z, x);
           t.add(r);
+          every_band.add(r);
           all.push_back(r);
         }
       }
@@ -161,8 +165,24 @@ int main(int argc, char** argv) {
       char how[160];
       std::snprintf(how, sizeof how, "%d balls, crossing x %.2f, entry %.1f deg", t.balls, t.x / t.balls,
                     t.angle / t.balls);
-      print_row({std::string("carry, ") + band.name + " (" + how + ")", "strikes; common leaves",
-                 fixed(strike_pct, 0) + " %; " + t.common_leaves(4), "", ""});
+      print_row({std::string("carry, ") + band.name + " (" + how + ")", "strikes; splits; common leaves",
+                 fixed(strike_pct, 0) + " %; " + fixed(100.0 * t.splits / t.balls, 0) + " %; " + t.common_leaves(4),
+                 "", ""});
+    }
+    if (every_band.balls > 0) {
+      // The leaves a bowler meets most, counted over every band.
+      std::string real;
+      for (const char* leave : {"10", "7", "4-7-10", "7-10"}) {
+        if (!real.empty()) real += ", ";
+        const auto it = every_band.leaves.find(leave);
+        real += std::string(leave) + " x" + std::to_string(it == every_band.leaves.end() ? 0 : it->second);
+      }
+      print_row({"carry, every band (" + std::to_string(every_band.balls) + " balls)",
+                 "strikes; splits; common leaves; the classic leaves",
+                 fixed(100.0 * every_band.strikes / every_band.balls, 0) + " %; " +
+                     fixed(100.0 * every_band.splits / every_band.balls, 0) + " %; " + every_band.common_leaves(6) +
+                     "; " + real,
+                 "", ""});
     }
     // Gutter balls: released far to either side, so they drop off the lane early.
     Tally gutter;

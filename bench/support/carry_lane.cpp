@@ -1,5 +1,6 @@
 #include "support/carry_lane.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,12 @@ constexpr float kLastThreeMetres = kTouchingHeadPin - 3.0f * kUnitsPerMetre;
 constexpr float kLaneHalfWidth = 8.0f;
 constexpr float kBallRadius = 1.635f;
 constexpr int kScoredAfterFrames = 4 * 60 + 30;  // the reset comes 4 s after the release
+constexpr int kFlightFrames = 3;                 // the head pin's first flight, before it meets others
+
+// A heading off the lane's axis, degrees, toward the head pin's side (-x) positive.
+float heading_degrees(const Vec3& v) {
+  return std::atan2(-v.x, v.z) * 180.0f / std::numbers::pi_v<float>;
+}
 
 }  // namespace
 
@@ -76,11 +83,29 @@ BallResult CarryLane::bowl(float start_x, const Vec3& release, float bow) {
   bool touched = false, sampled = false;
   Vec3 last = ball->position();
   Vec3 last_v = body->velocity();
+  // The head pin's flight: the frame it was first struck, the ball's heading before it.
+  const Object* head_pin = find("Bowling_Pin_1");
+  const RigidBody* head_body = head_pin ? head_pin->get_component<RigidBody>() : nullptr;
+  int struck_at = 0;
+  Vec3 v_before(0);
+  const bool trace = std::getenv("PINFALL_CARRY_TRACE") != nullptr;
   for (int f = 1; f <= kScoredAfterFrames; ++f) {
     frames(1);
     const Vec3 p = ball->position();
     if (p.z < last.z - 10) break;  // the reset put it back
     const Vec3 v = body->velocity();
+    if (head_body && struck_at == 0 && glm::length(head_body->velocity()) > 0.5f * kUnitsPerMetre) {
+      struck_at = f;
+      v_before = last_v;
+    }
+    if (struck_at > 0 && f <= struck_at + kFlightFrames) {
+      // The head pin's fastest over its first frames against the ball's speed as it met it; the
+      // ball's heading once past it against its heading before.
+      r.head_pin_speed_ratio = std::max(
+          r.head_pin_speed_ratio, glm::length(head_body->velocity()) / std::max(1e-3f, glm::length(v_before)));
+      if (f == struck_at + 1) r.deflection_degrees = heading_degrees(v) - heading_degrees(v_before);
+    }
+    if (trace && struck_at > 0 && f <= struck_at + 60) trace_frame(f - struck_at, p);
     if (f == 1) r.speed_mps = glm::length(v) / kUnitsPerMetre;  // after the throw's first step
     if (!touched) {
       r.lift_cm = std::max(r.lift_cm, (p.y - ball_rest_.y) / kUnitsPerMetre * 100);
@@ -97,7 +122,7 @@ BallResult CarryLane::bowl(float start_x, const Vec3& release, float bow) {
         // Where the path crosses the head pin's line, from the last frame before any pin was met.
         const float ahead = (kHeadPinZ - last.z) / std::max(1e-3f, last_v.z);
         r.x_at_pins = last.x + last_v.x * ahead;
-        r.entry_degrees = std::atan2(-last_v.x, last_v.z) * 180.0f / std::numbers::pi_v<float>;
+        r.entry_degrees = heading_degrees(last_v);
         r.reached_pins = std::abs(last.x) < kLaneHalfWidth;
       }
     }
@@ -117,11 +142,26 @@ BallResult CarryLane::bowl(float start_x, const Vec3& release, float bow) {
     for (int n : r.standing)
       if (const Object* pin = find("Bowling_Pin_" + std::to_string(n)))
         late += (pin->rotation() * Vec3(0, 1, 0)).y < 0.7f ? 1 : 0;
-    std::fprintf(stderr, "start %.2f release (%.2f, %.1f) bow %.1f: spin %.1f, %.2f m/s, x %.2f, %.1f deg, %.2f s, slip %.2f, %d down, %d late, %s\n",
+    std::fprintf(stderr,
+                 "start %.2f release (%.2f, %.1f) bow %.1f: spin %.1f, %.2f m/s, x %.2f, %.1f deg, %.2f s, slip %.2f, "
+                 "head pin %.2fx the ball, deflected %.1f deg, %d down, %d late, %s\n",
                  start_x, release.x, release.z, bow, r.side_spin, r.speed_mps, r.x_at_pins, r.entry_degrees,
-                 r.seconds_to_head_pin, r.worst_slip_last_3m, r.down, late, leave_name(r.standing).c_str());
+                 r.seconds_to_head_pin, r.worst_slip_last_3m, r.head_pin_speed_ratio, r.deflection_degrees, r.down,
+                 late, leave_name(r.standing).c_str());
   }
   return r;
+}
+
+void CarryLane::trace_frame(int frame, const Vec3& ball) const {
+  std::fprintf(stderr, "  %+3d ball (%6.2f, %7.2f)", frame, ball.x, ball.z);
+  for (int n = 1; n <= 10; ++n) {
+    const Object* pin = find("Bowling_Pin_" + std::to_string(n));
+    if (!pin) continue;
+    const Vec3 p = pin->position();
+    const float tilt = std::acos(std::clamp((pin->rotation() * Vec3(0, 1, 0)).y, -1.0f, 1.0f));
+    std::fprintf(stderr, " %d(%.2f,%.2f,%.0f)", n, p.x, p.z, tilt * 180.0f / std::numbers::pi_v<float>);
+  }
+  std::fprintf(stderr, "\n");
 }
 
 std::string leave_name(const std::vector<int>& standing) {
@@ -132,6 +172,33 @@ std::string leave_name(const std::vector<int>& standing) {
     s += std::to_string(n);
   }
   return s;
+}
+
+bool is_split(const std::vector<int>& standing) {
+  bool up[11] = {};
+  for (int n : standing)
+    if (n >= 1 && n <= 10) up[n] = true;
+  if (up[1] || standing.size() < 2) return false;
+  // Neighbours diagonally, front pin then the pin behind it.
+  constexpr int kDiagonal[][2] = {{1, 2}, {1, 3}, {2, 4}, {2, 5}, {3, 5}, {3, 6},
+                                  {4, 7}, {4, 8}, {5, 8}, {5, 9}, {6, 9}, {6, 10}};
+  // Neighbours in a row, and the pin ahead of both.
+  constexpr int kBeside[][3] = {{2, 3, 1}, {4, 5, 2}, {5, 6, 3}, {7, 8, 4}, {8, 9, 5}, {9, 10, 6}};
+  int group[11];
+  for (int n = 0; n <= 10; ++n) group[n] = n;
+  const auto root = [&](int n) {
+    while (group[n] != n) n = group[n];
+    return n;
+  };
+  const auto join = [&](int a, int b) {
+    if (up[a] && up[b]) group[root(a)] = root(b);
+  };
+  for (const auto& d : kDiagonal) join(d[0], d[1]);
+  for (const auto& b : kBeside)
+    if (up[b[2]]) join(b[0], b[1]);
+  int groups = 0;
+  for (int n = 1; n <= 10; ++n) groups += up[n] && root(n) == n ? 1 : 0;
+  return groups > 1;
 }
 
 }  // namespace pf::bench

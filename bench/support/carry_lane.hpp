@@ -28,6 +28,8 @@ struct BallResult {
   float lift_cm = 0;           // the most it rose above its resting height before the pins
   float worst_slip_last_3m = 1;  // over the last 3 m before the pins: contact slip over speed (0: rolling)
   float side_spin = 0;         // the side rotation the throw put on the ball, rad/s
+  float head_pin_speed_ratio = 0;  // the struck head pin's speed over the ball's as it met it
+  float deflection_degrees = 0;    // the ball's heading just past the head pin less its heading before
   int down = 0;                // pins the lane counted
   std::vector<int> standing;   // the pins left, by number
 };
@@ -49,6 +51,8 @@ class CarryLane {
  private:
   void frames(int n);
   Object* find(const std::string& name) const;
+  // PINFALL_CARRY_TRACE: the ball and every pin (x, z, tilt in degrees) a frame, from the head pin's strike.
+  void trace_frame(int frame, const Vec3& ball) const;
 
   TypeRegistry types_;
   std::unique_ptr<Runtime> runtime_;
@@ -57,5 +61,10 @@ class CarryLane {
 
 // The leave as a player calls it: "10", "7-10", "4-7-10", "strike" (nothing left).
 std::string leave_name(const std::vector<int>& standing);
+
+// A split by the rule book: the head pin down and the pins left in two or more groups, where a pin
+// belongs with a neighbour diagonally behind or ahead of it, and with one beside it in its row only
+// while the pin ahead of both stands (so 4-6, 7-10, 3-10, 5-6 and 4-7-10 are splits; 4-7, 3-6-10 are not).
+bool is_split(const std::vector<int>& standing);
 
 }  // namespace pf::bench
