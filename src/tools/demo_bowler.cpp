@@ -21,7 +21,7 @@ namespace pf {
 namespace {
 
 constexpr float kBallRadius = 1.635f;  // the lane's ball, in scene units
-constexpr float kPocketX = 1.15f;      // between the head pin and the 3 pin
+constexpr float kPocketX = 1.0f;       // the pocket: board 17.5, between the head pin and the 3 pin
 constexpr float kHeadPinZ = 294.35f;
 // A hook: slid out to the right of the lane, swiped with a bow from there (see swipe.hpp) and let
 // go a little right of it; the ball runs out toward the edge and hooks back into the pocket.
