@@ -50,11 +50,13 @@ static void set_context_attributes(bool gles, int samples) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 }
 
-std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, std::string& error) {
+// SDL's video, on a driver that shows a window; false with `error` and nothing left open when
+// there is none.
+static bool open_video(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display could be opened (") + SDL_GetError() +
             "); run with --headless, or under a virtual display such as xvfb-run";
-    return nullptr;
+    return false;
   }
   // With no display SDL falls back to its offscreen driver: the game would run in a window nobody
   // can see or close. Only someone who asks for that driver by name gets it.
@@ -65,8 +67,18 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, 
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     error = "no display could be opened (only SDL's invisible \"" + std::string(driver) +
             "\" driver is there); run with --headless, or under a virtual display such as xvfb-run";
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, std::string& error) {
+  // On X11 the context comes through EGL rather than GLX: SDL's GLX path makes and drops a
+  // context of its own to read the extensions and walks every GLX config, which on Mesa's
+  // software renderer is a third of opening the window. SDL_VIDEO_X11_FORCE_EGL=0 in the
+  // environment keeps GLX; a system whose EGL cannot make the window falls back to it below.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
+  if (!open_video(error)) return nullptr;
   std::unique_ptr<WindowPlatform> p(new WindowPlatform());
   p->gles_ = options.gles;
   const char* profile = options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
@@ -94,7 +106,17 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, 
   // Smooth edges on a GPU that offers them. A software rasterizer would pay for every sample of
   // every pixel (more than the rest of a frame costs), so it keeps the plain framebuffer it was
   // first given; a GPU's window is made again with four samples, which takes it moments.
-  if (make(0)) {
+  bool made = make(0);
+  if (!made && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0 &&
+      SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+    // SDL keeps its choice of GL library for as long as its video is up: start it again on GLX.
+    spdlog::info("no window through EGL ({}); trying GLX", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+    if (!open_video(error)) return nullptr;
+    made = make(0);
+  }
+  if (made) {
     SDL_GL_MakeCurrent(p->window_, p->context_);
     if (!software_renderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))) {
       unmake();
@@ -116,7 +138,10 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, 
   // Adaptive vsync tears a late frame instead of halving the rate; plain vsync where it is missing.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   SDL_StartTextInput();
-  spdlog::info("window {}x{}: {} ({})", w, h, reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+  const char* through = "";
+  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+    through = SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) ? " through EGL" : " through GLX";
+  spdlog::info("window {}x{}{}: {} ({})", w, h, through, reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   p->windowed_w_ = w;
   p->windowed_h_ = h;

@@ -42,14 +42,21 @@ static std::unique_ptr<AudioBackend> make_backend(bool want_device) {
 
 AudioSystem::AudioSystem(bool want_device)
     : AudioSystem(want_device ? std::function([] { return make_backend(true); })
-                              : std::function<std::unique_ptr<AudioBackend>()>()) {}
+                              : std::function<std::unique_ptr<AudioBackend>()>(),
+                  OpenWhen::AfterFirstFrame) {}
 
-AudioSystem::AudioSystem(std::function<std::unique_ptr<AudioBackend>()> open_device) {
-  if (!open_device) {
+AudioSystem::AudioSystem(std::function<std::unique_ptr<AudioBackend>()> open_device, OpenWhen when)
+    : open_device_(std::move(open_device)) {
+  if (!open_device_) {
     backend_ = make_backend(false);
     return;
   }
-  opening_ = std::async(std::launch::async, [open = std::move(open_device)] {
+  if (when == OpenWhen::Now) start_opening();
+}
+
+void AudioSystem::start_opening() const {
+  if (opening_.valid() || backend_ || !open_device_) return;
+  opening_ = std::async(std::launch::async, [open = std::exchange(open_device_, {})] {
     auto backend = open();
     SDL_TLSCleanup();  // SDL keeps an error buffer for every thread that calls it; this one ends here
     return backend;
@@ -66,6 +73,7 @@ AudioBackend& AudioSystem::backend() const {
 }
 
 void AudioSystem::take_backend() const {
+  start_opening();
   backend_ = opening_.get();
   backend_->set_master_volume(master_volume_);
   for (const Held& h : std::exchange(held_, {})) started_[h.id] = start(h.catalog, h.clip, h.volume, h.kind, h.loop);
@@ -73,7 +81,7 @@ void AudioSystem::take_backend() const {
 
 bool AudioSystem::open() const {
   if (backend_) return true;
-  if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  if (!opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   take_backend();
   return true;
 }
@@ -172,6 +180,8 @@ void AudioSystem::set_master_volume(float volume) {
 }
 
 void AudioSystem::begin_frame(Scene& scene) {
+  // The first frame is on screen: the device may open now without slowing it.
+  if (scene.engine().time().frame > 1) start_opening();
   // A device still opening keeps its own time; only the silent backend counts frames.
   if (open()) backend_->advance(scene.engine().time().unscaled_delta);
 }

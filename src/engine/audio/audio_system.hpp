@@ -25,13 +25,16 @@ class AudioSystem final : public Module {
  public:
   // With `want_device`, sounds go through SDL2_mixer (SDL_AUDIODRIVER, else SDL's first working
   // driver, else SDL's dummy driver); without it, or when no driver opens, they are silent.
-  // A device is opened on a thread of its own while the window and the scene get ready (finding
-  // none can take a tenth of a second). Sounds asked for meanwhile are held and start, in order,
-  // at the first frame that finds it open, so no frame waits for it; only the questions about the
-  // output itself (backend_name, mixes, voices_playing) wait.
+  // A device is opened on a thread of its own once the first frame is on screen (finding none can
+  // take a tenth of a second, and loading SDL2_mixer and its codecs holds the dynamic loader, which
+  // the window's GL set-up needs too). Sounds asked for meanwhile are held and start, in order, at
+  // the first frame that finds it open, so no frame waits for it; only the questions about the
+  // output itself (backend_name, mixes, voices_playing) wait, starting the opening if need be.
   explicit AudioSystem(bool want_device);
+  // When the opening thread starts: at once, or at the frame after the first.
+  enum class OpenWhen { Now, AfterFirstFrame };
   // Opens the output with `open_device` on a thread of its own, as above (none: silent).
-  explicit AudioSystem(std::function<std::unique_ptr<AudioBackend>()> open_device);
+  explicit AudioSystem(std::function<std::unique_ptr<AudioBackend>()> open_device, OpenWhen when = OpenWhen::Now);
   ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
@@ -94,7 +97,10 @@ class AudioSystem final : public Module {
   // The backend's voice of an id, which may be a held voice's.
   VoiceId voice_of(VoiceId voice) const;
   Held* held(VoiceId voice) const;
+  // Starts the opening thread, once.
+  void start_opening() const;
 
+  mutable std::function<std::unique_ptr<AudioBackend>()> open_device_;  // until the opening starts
   mutable std::future<std::unique_ptr<AudioBackend>> opening_;
   mutable std::unique_ptr<AudioBackend> backend_;
   mutable std::vector<Held> held_;

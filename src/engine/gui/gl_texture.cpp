@@ -45,9 +45,4 @@ void delete_texture(uint32_t texture) {
   glDeleteTextures(1, &t);
 }
 
-void clear_errors() {
-  for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
-  }
-}
-
 }  // namespace pf::gl

@@ -16,7 +16,5 @@ uint32_t upload_rgba(const unsigned char* pixels, int w, int h);
 uint32_t upload_coverage(const unsigned char* alpha, int w, int h);
 // Deletes a texture made by upload_rgba or upload_coverage.
 void delete_texture(uint32_t texture);
-// Clears GL's error flags (ImGui's renderer probes state that GLES lacks).
-void clear_errors();
 
 }  // namespace pf::gl

@@ -1,7 +1,6 @@
 // The GUI module: 1. set-up, 2. picking, 3. drawing a frame, 4. the state dump and checks.
 #include "engine/gui/gui_module.hpp"
 
-#include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 #include <spdlog/spdlog.h>
 
@@ -16,6 +15,7 @@
 #include "engine/data/picture_preload.hpp"
 #include "engine/gui/font_library.hpp"
 #include "engine/gui/gl_texture.hpp"
+#include "engine/gui/gui_renderer.hpp"
 #include "engine/gui/immediate_gui.hpp"
 #include "engine/gui/screen_image.hpp"
 #include "engine/gui/screen_label.hpp"
@@ -42,7 +42,8 @@ struct Element {
 struct GuiModule::Impl {
   bool want_gl = false, gles = false, lays_out_without_gl = true;
   fs::path cache_folder;  // where a window keeps its baked font atlas (none when empty)
-  bool use_gl = false;  // GL is there and ImGui's renderer is set up
+  bool use_gl = false;  // GL is there and the GUI's renderer is set up
+  std::unique_ptr<GuiRenderer> renderer;
   bool started = false;
   ImGuiContext* context = nullptr;
   std::unique_ptr<FontLibrary> fonts;
@@ -97,8 +98,8 @@ GuiModule::GuiModule(bool has_gl, bool gles, bool lays_out_without_gl, fs::path 
 
 GuiModule::~GuiModule() {
   ImGui::SetCurrentContext(impl_->context);
-  // ImGui's renderer frees its GL objects; with the window already gone these calls do nothing.
-  if (impl_->use_gl) ImGui_ImplOpenGL3_Shutdown();
+  // With the window already gone its GL objects went with it.
+  impl_->renderer.reset();
   if (impl_->font_texture && gl::context_current()) gl::delete_texture(impl_->font_texture);
   impl_->gui.reset();
   impl_->fonts.reset();
@@ -120,21 +121,21 @@ void GuiModule::Impl::start(Scene& scene) {
   if (want_gl && !gl::context_current())
     spdlog::error("the GUI was told of a GL context but none is current: it is not drawn");
   use_gl = want_gl && gl::context_current();
-  if (use_gl && !ImGui_ImplOpenGL3_Init(gles ? "#version 300 es" : "#version 330 core")) {
-    spdlog::error("the GUI renderer cannot start on this GL context: the GUI is not drawn");
-    use_gl = false;
+  if (use_gl) {
+    // The program is kept with the renderer's, in the data folder.
+    renderer = std::make_unique<GuiRenderer>();
+    std::string error;
+    if (!renderer->create(cache_folder.empty() ? fs::path() : cache_folder / "programs", error)) {
+      spdlog::error("the GUI renderer cannot start on this GL context ({}): the GUI is not drawn", error);
+      renderer.reset();
+      use_gl = false;
+    } else {
+      ImGuiIO& io = ImGui::GetIO();
+      io.BackendRendererName = "pinfall";
+      if (renderer->has_vertex_offset()) io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    }
   }
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-  if (use_gl) {
-    // ImGui's renderer makes its font texture, as RGBA, with its other GL objects. Give it a single
-    // white texel to make and drop, and draw the atlas from a one-channel texture of ours instead.
-    atlas.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));
-    *atlas.TexPixelsRGBA32 = 0xFFFFFFFFu;
-    atlas.TexWidth = atlas.TexHeight = 1;
-    ImGui_ImplOpenGL3_CreateDeviceObjects();
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    atlas.Clear();
-  }
   // A window keeps its baked atlas in the data folder for the next run.
   fs::path cache = use_gl && !cache_folder.empty() ? cache_folder / "font-atlas.bin" : fs::path();
   fonts = std::make_unique<FontLibrary>(atlas, font_file(catalog, "DejaVuSans"), font_file(catalog, "DejaVuSans-Bold"),
@@ -297,7 +298,6 @@ void GuiModule::draw(Scene& scene) {
   Engine& engine = scene.engine();
   const Vec2 screen(static_cast<float>(engine.screen_width()), static_cast<float>(engine.screen_height()));
 
-  if (m.use_gl) ImGui_ImplOpenGL3_NewFrame();
   const bool lay_out = m.use_gl || m.lays_out_without_gl;
   // Labels ask for their font sizes before the frame, so a new size is baked in time for it.
   if (lay_out) {
@@ -349,9 +349,7 @@ void GuiModule::draw(Scene& scene) {
     gui.end_pass();
     m.close_frame();
     if (m.use_gl) {
-      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-      // ImGui's renderer asks for desktop-only state (polygon mode) that GLES refuses with an error.
-      if (m.gles) gl::clear_errors();
+      m.renderer->draw(*ImGui::GetDrawData());
     }
   }
   m.last_pointer = pointer;
@@ -369,9 +367,8 @@ void GuiModule::redraw(Scene&, int width, int height) {
   const ImVec2 scale = data->FramebufferScale;
   data->FramebufferScale =
       ImVec2(static_cast<float>(width) / data->DisplaySize.x, static_cast<float>(height) / data->DisplaySize.y);
-  ImGui_ImplOpenGL3_RenderDrawData(data);
+  m.renderer->draw(*data);
   data->FramebufferScale = scale;
-  if (m.gles) gl::clear_errors();
 }
 
 // ---- 4. the state dump and checks ------------------------------------------------------------

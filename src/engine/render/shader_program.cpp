@@ -41,16 +41,20 @@ static GLuint compile(GLenum stage, const std::string& source, std::string& erro
   return s;
 }
 
-// The meshes' attribute slots, the same for every program.
-static constexpr const char* kAttributes[] = {"a_position", "a_normal", "a_uv"};
+// The meshes' attribute slots, the same for every program that draws them.
+static constexpr const char* kMeshAttributes[] = {"a_position", "a_normal", "a_uv"};
+
+std::span<const char* const> ShaderProgram::mesh_attributes() {
+  return kMeshAttributes;
+}
 
 bool ShaderProgram::build(const char* vertex_source, const char* fragment_source, std::string& error,
-                          const ProgramCache* cache) {
+                          const ProgramCache* cache, std::span<const char* const> attributes) {
   const std::string head = header();
   std::string whole;
   if (cache && cache->enabled()) {
     whole = head + vertex_source + "\n//--- fragment\n" + head + fragment_source + "\n//--- attributes";
-    for (const char* a : kAttributes) whole += std::string(" ") + a;
+    for (const char* a : attributes) whole += std::string(" ") + a;
     if (const GLuint kept = cache->load(whole)) {
       if (id_) glDeleteProgram(id_);
       id_ = kept;
@@ -67,7 +71,8 @@ bool ShaderProgram::build(const char* vertex_source, const char* fragment_source
   const GLuint p = glCreateProgram();
   glAttachShader(p, vs);
   glAttachShader(p, fs);
-  for (GLuint slot = 0; slot < std::size(kAttributes); ++slot) glBindAttribLocation(p, slot, kAttributes[slot]);
+  for (size_t slot = 0; slot < attributes.size(); ++slot)
+    glBindAttribLocation(p, static_cast<GLuint>(slot), attributes[slot]);
   if (!whole.empty()) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(p);
   glDeleteShader(vs);

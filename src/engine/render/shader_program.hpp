@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include <span>
 #include <string>
 
 namespace pf {
@@ -20,11 +21,14 @@ class ShaderProgram {
   ShaderProgram(ShaderProgram&& other) noexcept : id_(other.id_) { other.id_ = 0; }
   ShaderProgram& operator=(ShaderProgram&& other) noexcept;
 
+  // The meshes' vertex attributes, in their slots: a_position, a_normal, a_uv.
+  static std::span<const char* const> mesh_attributes();
+
   // Compiles and links (or, with a cache, links the binary kept from an earlier run, and keeps
-  // the binary of one linked from source); on failure returns false and sets `error` to the
-  // driver's log.
+  // the binary of one linked from source), the `attributes` bound to slots 0, 1, 2... in order;
+  // on failure returns false and sets `error` to the driver's log.
   bool build(const char* vertex_source, const char* fragment_source, std::string& error,
-             const ProgramCache* cache = nullptr);
+             const ProgramCache* cache = nullptr, std::span<const char* const> attributes = mesh_attributes());
   // True once built.
   bool ready() const { return id_ != 0; }
   // The location of a uniform (-1 when the program has none of that name); look it up once.

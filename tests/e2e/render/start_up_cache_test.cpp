@@ -1,7 +1,8 @@
-// What a window keeps in its data folder for the next run's start: the shader programs' binaries
-// and the baked font atlas. A second run links and restores them instead of compiling and baking,
-// and draws the same picture; damaged files are not trusted: the run builds them again, draws the
-// same picture still, and keeps good ones.
+// What a window keeps in its data folder for the next run's start: the binaries of the shader
+// programs (the lit surfaces', the shadow map's, the GUI's) and the baked font atlas. A second run
+// links and restores them instead of compiling and baking, and draws the same picture; damaged
+// files are not trusted: the run builds them again, draws the same picture still, and keeps good
+// ones.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -73,12 +74,12 @@ class StartUpCache : public ::testing::TestWithParam<Context> {
 
 TEST_P(StartUpCache, ASecondRunLinksKeptProgramsAndRestoresTheFontAtlas) {
   const std::string first = run("first.png");
-  EXPECT_GE(count_holding(first, "program binary kept in"), 2) << first;
+  EXPECT_GE(count_holding(first, "program binary kept in"), 3) << first;
   EXPECT_EQ(count_holding(first, "linked from its kept binary"), 0) << first;
   ASSERT_TRUE(fs::exists(data() / "font-atlas.bin")) << first;
 
   const std::string second = run("second.png");
-  EXPECT_GE(count_holding(second, "linked from its kept binary"), 2) << second;
+  EXPECT_GE(count_holding(second, "linked from its kept binary"), 3) << second;
   EXPECT_EQ(count_holding(second, "program binary kept in"), 0) << second;
   EXPECT_EQ(count_holding(second, "font-atlas.bin:"), 1) << "the atlas restored:\n" << second;
   expect_same_picture("first.png", "second.png");
@@ -93,12 +94,12 @@ TEST_P(StartUpCache, DamagedKeptFilesAreBuiltAgain) {
   }
   const std::string damaged = run("damaged.png");
   EXPECT_EQ(count_holding(damaged, "linked from its kept binary"), 0) << damaged;
-  EXPECT_GE(count_holding(damaged, "program binary kept in"), 2) << damaged;
+  EXPECT_GE(count_holding(damaged, "program binary kept in"), 3) << damaged;
   EXPECT_EQ(count_holding(damaged, "font-atlas.bin:"), 0) << "a short atlas file is baked again:\n" << damaged;
   expect_same_picture("first.png", "damaged.png");
 
   const std::string after = run("after.png");
-  EXPECT_GE(count_holding(after, "linked from its kept binary"), 2) << "good binaries kept again:\n" << after;
+  EXPECT_GE(count_holding(after, "linked from its kept binary"), 3) << "good binaries kept again:\n" << after;
   EXPECT_EQ(count_holding(after, "font-atlas.bin:"), 1) << after;
 }
 

@@ -1,11 +1,13 @@
 // The program's window on a virtual display (1280 x 1024): its size follows the display and real
 // resizes, F11 and --fullscreen, a signal closes it cleanly, and with no display at all the program
-// says so in one line and stops.
+// says so in one line and stops; its context comes through EGL on X11, else through GLX.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <cstdlib>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "program_run.hpp"
 #include "virtual_display.hpp"
@@ -58,6 +60,31 @@ TEST_F(ProgramWindow, StartsFullscreenAndF11GoesBackToTheWindow) {
   EXPECT_TRUE(run_.logged("screen 360x640 pixels")) << run_.log();
   EXPECT_EQ(close(), 0) << run_.log();
 }
+
+// On X11 the context comes through EGL; where EGL can make none (glvnd pointed at no vendor), the
+// program says so and makes it through GLX. Either way the first frame is drawn.
+struct ContextRoute {
+  const char* egl_vendors;  // __EGL_VENDOR_LIBRARY_FILENAMES, or none
+  std::vector<std::string> logged;
+};
+
+class WindowContextRoute : public ::testing::TestWithParam<ContextRoute> {};
+
+TEST_P(WindowContextRoute, TheWindowOpensAndDrawsItsFirstFrame) {
+  if (!display().ok()) GTEST_SKIP() << display().why();
+  if (GetParam().egl_vendors) setenv("__EGL_VENDOR_LIBRARY_FILENAMES", GetParam().egl_vendors, 1);
+  ProgramRun run;
+  const int status = run.run("lit_scene.json", {"--quit-after-frames", "1", "--log-level", "debug"});
+  unsetenv("__EGL_VENDOR_LIBRARY_FILENAMES");
+  EXPECT_EQ(status, 0) << run.log();
+  for (const std::string& line : GetParam().logged) EXPECT_TRUE(run.logged(line)) << line << "\n" << run.log();
+  EXPECT_TRUE(run.logged("first frame presented at")) << run.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, WindowContextRoute,
+    ::testing::Values(ContextRoute{nullptr, {"through EGL: "}},
+                      ContextRoute{"/nonexistent/no_vendor.json", {"no window through EGL", "through GLX: "}}));
 
 TEST(NoDisplay, OneClearLineAndANonZeroStatus) {
   // Nothing to open a window on: an X display that does not exist (with none named, SDL would try

@@ -2,6 +2,7 @@
 // no device opens, and SDL's disk driver, whose file must hold the sound that was played.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -132,6 +133,37 @@ TEST(AudioDevice, SoundsAskedForWhileTheDeviceOpensStartOnceItIsOpenAndNoFrameWa
   EXPECT_FALSE(speaker.is_playing()) << "a held voice is stopped through the voice it became";
   EXPECT_EQ(scene.audio().voices_playing(), 1);
   EXPECT_EQ(scene.sounds().size(), 5u) << "every request recorded, held or not";
+}
+
+TEST(AudioDevice, AWindowsDeviceStartsOpeningOnlyOnceTheFirstFrameIsDrawn) {
+  // Loading the mixer holds the dynamic loader the window's GL set-up needs: nothing of it may run
+  // before the first frame is on screen; the music asked for on awake waits for it and then plays.
+  std::atomic<int> opened{0};
+  AudioScene scene(
+      [&opened]() -> std::unique_ptr<AudioBackend> {
+        ++opened;
+        return std::make_unique<SilentBackend>();
+      },
+      AudioSystem::OpenWhen::AfterFirstFrame);
+  ASSERT_TRUE(scene.load());
+  scene.harness().run_frames(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // time enough for a thread that had started
+  EXPECT_EQ(opened.load(), 0) << "the device began opening before the first frame was done";
+  EXPECT_TRUE(scene.source("Jukebox").is_playing()) << "held, and told as sounding";
+  for (int i = 0; i < 2000 && !scene.audio().open(); ++i) {
+    scene.harness().run_frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(scene.audio().open());
+  EXPECT_EQ(opened.load(), 1);
+  EXPECT_EQ(scene.audio().voices_playing(), 1) << "the Jukebox's music started once the device was open";
+}
+
+TEST(AudioDevice, AskingAboutTheOutputBeforeAnyFrameOpensItThen) {
+  AudioScene scene([]() -> std::unique_ptr<AudioBackend> { return std::make_unique<SilentBackend>(); },
+                   AudioSystem::OpenWhen::AfterFirstFrame);
+  EXPECT_EQ(scene.audio().backend_name(), "silent") << "waits for an opening it starts, never for a frame";
+  EXPECT_TRUE(scene.audio().open());
 }
 
 // The largest sample magnitude in a file of signed 16-bit samples, from a byte offset on.

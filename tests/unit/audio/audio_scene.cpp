@@ -18,10 +18,10 @@ AudioScene::AudioScene(bool want_device) : harness_({with_sounds(assets_.path())
   audio_ = &harness_.add_module(std::make_unique<AudioSystem>(want_device));
 }
 
-AudioScene::AudioScene(std::function<std::unique_ptr<AudioBackend>()> open_device)
+AudioScene::AudioScene(std::function<std::unique_ptr<AudioBackend>()> open_device, AudioSystem::OpenWhen when)
     : harness_({with_sounds(assets_.path())}) {
   register_audio_components(harness_.types());
-  audio_ = &harness_.add_module(std::make_unique<AudioSystem>(std::move(open_device)));
+  audio_ = &harness_.add_module(std::make_unique<AudioSystem>(std::move(open_device), when));
 }
 
 nlohmann::json AudioScene::sounds() {

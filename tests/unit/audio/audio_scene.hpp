@@ -19,8 +19,9 @@ class AudioScene {
 
   // Writes the sounds; the engine gets an AudioSystem asking for a device or not.
   explicit AudioScene(bool want_device);
-  // The same with an output opened by `open_device`.
-  explicit AudioScene(std::function<std::unique_ptr<AudioBackend>()> open_device);
+  // The same with an output opened by `open_device`, its opening started when `when` says.
+  explicit AudioScene(std::function<std::unique_ptr<AudioBackend>()> open_device,
+                      AudioSystem::OpenWhen when = AudioSystem::OpenWhen::Now);
 
   // Loads a fixture of tests/fixtures/audio.
   bool load(std::string_view name = "sources.json") {
