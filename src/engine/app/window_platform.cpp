@@ -138,11 +138,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, 
   // Adaptive vsync tears a late frame instead of halving the rate; plain vsync where it is missing.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   SDL_StartTextInput();
-  const char* through = "";
   if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
-    through = SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) ? " through EGL" : " through GLX";
-  spdlog::info("window {}x{}{}: {} ({})", w, h, through, reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    p->through_ = SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) ? " through EGL" : " through GLX";
   p->windowed_w_ = w;
   p->windowed_h_ = h;
   p->last_counter_ = SDL_GetPerformanceCounter();
@@ -156,6 +153,11 @@ WindowPlatform::~WindowPlatform() {
 }
 
 void WindowPlatform::start(Engine& engine) {
+  // Said here, once the run's log is set up, so that it reaches the log file too.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  spdlog::info("window {}x{}{}: {} ({})", w, h, through_, reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   update_size(engine);
 }
 

@@ -46,6 +46,7 @@ class WindowPlatform final : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool gles_ = false;
+  const char* through_ = "";  // on X11, the GL library the context came through: " through EGL" or " through GLX"
   SdlEvents events_;
   int drawable_w_ = 0, drawable_h_ = 0;
   int windowed_w_ = 0, windowed_h_ = 0;  // the window's size out of fullscreen, screen coordinates

@@ -64,6 +64,7 @@ TEST_F(ProgramWindow, StartsFullscreenAndF11GoesBackToTheWindow) {
 // On X11 the context comes through EGL; where EGL can make none (glvnd pointed at no vendor), the
 // program says so and makes it through GLX. Either way the first frame is drawn.
 struct ContextRoute {
+  const char* name;
   const char* egl_vendors;  // __EGL_VENDOR_LIBRARY_FILENAMES, or none
   std::vector<std::string> logged;
 };
@@ -83,8 +84,9 @@ TEST_P(WindowContextRoute, TheWindowOpensAndDrawsItsFirstFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, WindowContextRoute,
-    ::testing::Values(ContextRoute{nullptr, {"through EGL: "}},
-                      ContextRoute{"/nonexistent/no_vendor.json", {"no window through EGL", "through GLX: "}}));
+    ::testing::Values(ContextRoute{"Egl", nullptr, {"through EGL: "}},
+                      ContextRoute{"GlxWhereEglFails", "/nonexistent/no_vendor.json", {"through GLX: "}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NoDisplay, OneClearLineAndANonZeroStatus) {
   // Nothing to open a window on: an X display that does not exist (with none named, SDL would try
