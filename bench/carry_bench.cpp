@@ -33,6 +33,9 @@ struct Style {
 constexpr Style kStraight{"straight", 0.0f, 0.0f};
 constexpr Style kHooked{"hooked", 6.0f, 17.0f};
 
+// Half a board (2.7 cm), scene units.
+constexpr float kHalfBoard = 0.2f;
+
 // Release points further up the lane throw faster balls.
 constexpr float kReleaseZ[] = {75.0f, 90.0f, 105.0f};
 
@@ -138,6 +141,7 @@ int main(int argc, char** argv) {
 
   std::vector<BallResult> all;
   Tally every_band;
+  Tally nose;  // head-pin balls whose centre crossed within half a board of the pin's
   {
     CarryLane lane(data);
     if (!lane.start()) return 1;
@@ -158,6 +162,7 @@ int main(int argc, char** argv) {
           const BallResult r = aimed_ball(lane, band.style, aim, z, x);
           t.add(r);
           every_band.add(r);
+          if (std::string(band.name).starts_with("head pin") && std::abs(r.x_at_pins) < kHalfBoard) nose.add(r);
           all.push_back(r);
         }
       }
@@ -169,6 +174,13 @@ int main(int argc, char** argv) {
                  fixed(strike_pct, 0) + " %; " + fixed(100.0 * t.splits / t.balls, 0) + " %; " + t.common_leaves(4),
                  "", ""});
     }
+    if (nose.balls > 0)
+      print_row({"carry, the head pin's nose, both styles (" + std::to_string(nose.balls) + " balls, crossing within " +
+                     fixed(kHalfBoard, 2) + " of its centre)",
+                 "strikes; splits; common leaves",
+                 fixed(100.0 * nose.strikes / nose.balls, 0) + " %; " + fixed(100.0 * nose.splits / nose.balls, 0) +
+                     " %; " + nose.common_leaves(4),
+                 "", ""});
     if (every_band.balls > 0) {
       // The leaves a bowler meets most, counted over every band.
       std::string real;
