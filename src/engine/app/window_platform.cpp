@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/gl_driver_warmup.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
 
@@ -78,7 +79,12 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, 
   // software renderer is a third of opening the window. SDL_VIDEO_X11_FORCE_EGL=0 in the
   // environment keeps GLX; a system whose EGL cannot make the window falls back to it below.
   SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
+  // The GL driver loads beside SDL's opening of the display; the warm-up's own display is let go
+  // when this returns, once the window's context holds the driver.
+  GlDriverWarmup warmup;
+  if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) warmup.start();
   if (!open_video(error)) return nullptr;
+  warmup.join();  // one EGL set-up at a time
   std::unique_ptr<WindowPlatform> p(new WindowPlatform());
   p->gles_ = options.gles;
   const char* profile = options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core";

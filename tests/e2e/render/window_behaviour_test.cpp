@@ -1,6 +1,7 @@
 // The program's window on a virtual display (1280 x 1024): its size follows the display and real
 // resizes, F11 and --fullscreen, a signal closes it cleanly, and with no display at all the program
-// says so in one line and stops; its context comes through EGL on X11, else through GLX.
+// says so in one line and stops; its context comes through EGL on X11 (the driver loaded ahead by a
+// display of its own), else through GLX.
 #include <gtest/gtest.h>
 #include <signal.h>
 
