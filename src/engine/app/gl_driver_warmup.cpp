@@ -15,12 +15,14 @@ void GlDriverWarmup::start() {
 }
 
 void GlDriverWarmup::load() {
-  egl_ = SDL_LoadObject("libEGL.so.1");
-  if (!egl_) return;
+  // Kept loaded for the run: the window's context uses it too, and unloading it would unload the
+  // driver's vendor library with memory it keeps to the end.
+  void* const egl = SDL_LoadObject("libEGL.so.1");
+  if (!egl) return;
   const auto get_display =
-      reinterpret_cast<PFNEGLGETPLATFORMDISPLAYPROC>(SDL_LoadFunction(egl_, "eglGetPlatformDisplay"));
-  const auto initialize = reinterpret_cast<PFNEGLINITIALIZEPROC>(SDL_LoadFunction(egl_, "eglInitialize"));
-  terminate_ = SDL_LoadFunction(egl_, "eglTerminate");
+      reinterpret_cast<PFNEGLGETPLATFORMDISPLAYPROC>(SDL_LoadFunction(egl, "eglGetPlatformDisplay"));
+  const auto initialize = reinterpret_cast<PFNEGLINITIALIZEPROC>(SDL_LoadFunction(egl, "eglInitialize"));
+  terminate_ = SDL_LoadFunction(egl, "eglTerminate");
   if (!get_display || !initialize || !terminate_) return;
   EGLDisplay display = get_display(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   EGLint major = 0, minor = 0;
@@ -37,7 +39,6 @@ bool GlDriverWarmup::join() {
 GlDriverWarmup::~GlDriverWarmup() {
   join();
   if (display_) reinterpret_cast<PFNEGLTERMINATEPROC>(terminate_)(display_);
-  if (egl_) SDL_UnloadObject(egl_);
 }
 
 }  // namespace pf

@@ -28,9 +28,8 @@ class GlDriverWarmup {
   void load();
 
   std::thread thread_;
-  void* egl_ = nullptr;      // libEGL, opened by the thread
-  void* display_ = nullptr;  // its surfaceless display, initialized
-  void* terminate_ = nullptr;
+  void* display_ = nullptr;    // the thread's surfaceless display, initialized
+  void* terminate_ = nullptr;  // eglTerminate
   bool loaded_ = false;
 };
 
