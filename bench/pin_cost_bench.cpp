@@ -5,6 +5,8 @@
 // pit and walls (bench/fixtures/pin_deck.json). Also how soon a pin that has come to rest falls
 // asleep.
 //   pinfall_pin_cost_bench [THROWS] [RACK]   (RACK: only that template, for a profile of one)
+// PINFALL_PIN_COST_VERBOSE=1 prints every pin of every throw: when it came to rest, how long it took
+// to sleep after, where it lies.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/object.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "support/physics_stage.hpp"
 #include "support/result_row.hpp"
@@ -28,7 +31,8 @@ constexpr int kStepsPerThrow = 4 * 120;  // the four seconds before the lane's r
 // pins in the pit, the next sends it to the cushion).
 constexpr float kPocketFrom = 0.85f, kPocketTo = 1.45f;
 constexpr float kStep = 1.0f / 120;
-// A pin is still moving above these (the pins' sleep thresholds: 0.15 m/s in scene units, 0.2 rad/s).
+// A pin is still moving above these: 0.15 m/s (in scene units) and 0.2 rad/s, the lane's default
+// sleep thresholds (the pins sleep below 0.3 rad/s: a pin lying still has come to rest before that).
 constexpr float kMovingSpeed = 0.15f * 15;
 constexpr float kMovingTurn = 0.2f;
 
@@ -64,6 +68,12 @@ ThrowCost one_throw(PhysicsStage& stage, const std::string& rack, float x) {
   for (size_t p = 0; p < pins.size(); ++p) {
     if (slept[p] >= 0) ++cost.asleep;
     cost.longest_to_sleep = std::max(cost.longest_to_sleep, slept[p] >= 0 ? slept[p] : seconds - last_moving[p]);
+    if (std::getenv("PINFALL_PIN_COST_VERBOSE")) {
+      const Vec3 at = pins[p]->object().position();
+      std::fprintf(stderr, "%s x %.2f pin %zu: at rest from %.2f s, %s %.2f s later, at (%.1f, %.1f, %.1f)\n", rack.c_str(), x, p + 1,
+                   last_moving[p], slept[p] >= 0 ? "asleep" : "AWAKE", slept[p] >= 0 ? slept[p] : seconds - last_moving[p],
+                   at.x, at.y, at.z);
+    }
   }
   return cost;
 }

@@ -116,6 +116,7 @@ void RigidBody::sleep() {
   b->setLinearVelocity(btVector3(0, 0, 0));
   b->setAngularVelocity(btVector3(0, 0, 0));
   b->clearForces();
+  b->setDeactivationTime(0);  // put to sleep, not come to rest: the physics world wakes it as a new rack's pin
   b->setActivationState(ISLAND_SLEEPING);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace pf {
 
@@ -32,11 +33,25 @@ std::vector<TurnedSphere> outline_spheres(const std::vector<TurnedSphere>& all) 
   return line;
 }
 
+// A sphere on the axis holding these spheres on it (radius 0 for none).
+TurnedSpheresShape::Bound bound_of(const std::vector<TurnedSphere>& line) {
+  if (line.empty()) return {0, 0};
+  btScalar lo = line.front().along, hi = lo;
+  for (const TurnedSphere& s : line) {
+    lo = std::min(lo, s.along);
+    hi = std::max(hi, s.along);
+  }
+  const btScalar middle = (lo + hi) / 2;
+  btScalar radius = 0;
+  for (const TurnedSphere& s : line) radius = std::max(radius, std::abs(s.along - middle) + s.radius);
+  return {middle, radius};
+}
+
 }  // namespace
 
 TurnedSpheresShape::TurnedSpheresShape(std::vector<TurnedSphere> spheres, const btVector3& origin,
                                        const btVector3& axis, btScalar margin)
-    : spheres_(std::move(spheres)), origin_(origin), axis_(axis.normalized()) {
+    : spheres_(std::move(spheres)), outline_(spheres_), origin_(origin), axis_(axis.normalized()) {
   m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
   setMargin(margin);
   recalcLocalAabb();
@@ -55,6 +70,23 @@ TurnedSpheresShape::TurnedSpheresShape(std::vector<TurnedSphere> spheres, const 
     }
     chain_.push_back({line[i], false});
   }
+  chain_bound_ = bound_of(line);
+  std::vector<TurnedSphere> rings;
+  for (const TurnedSphere& s : spheres_)
+    if (s.ring > 0) rings.push_back({s.along, 0, s.ring + s.radius});
+  rings_bound_ = bound_of(rings);
+}
+
+const std::array<std::pair<btScalar, btScalar>, TurnedSpheresShape::kRingPoints>& TurnedSpheresShape::ring_directions() {
+  static const auto directions = [] {
+    std::array<std::pair<btScalar, btScalar>, kRingPoints> d;
+    for (int k = 0; k < kRingPoints; ++k) {
+      const btScalar angle = 2 * std::numbers::pi_v<btScalar> * static_cast<btScalar>(k) / kRingPoints;
+      d[static_cast<size_t>(k)] = {std::cos(angle), std::sin(angle)};
+    }
+    return d;
+  }();
+  return directions;
 }
 
 std::unique_ptr<TurnedSpheresShape> TurnedSpheresShape::moved(const btTransform& placement) const {
@@ -66,30 +98,39 @@ btVector3 TurnedSpheresShape::localGetSupportingVertexWithoutMargin(const btVect
   const btScalar length2 = d.length2();
   d = length2 < SIMD_EPSILON * SIMD_EPSILON ? btVector3(1, 0, 0) : d / std::sqrt(length2);
   // The direction split along the axis and across it: a ring reaches furthest across.
-  const btScalar along = d.dot(axis_);
-  btVector3 across = d - axis_ * along;
-  const btScalar across_length = across.length();
-  if (across_length > SIMD_EPSILON) {
-    across /= across_length;
-  } else {
-    across = btVector3(0, 0, 0);
-  }
+  const AxisSplit split = split_about(d, axis_);
   const TurnedSphere* best = nullptr;
   btScalar reach = -std::numeric_limits<btScalar>::max();
   for (const TurnedSphere& s : spheres_) {
-    const btScalar r = s.along * along + s.ring * across_length + s.radius;
+    const btScalar r = s.along * split.along + s.ring * split.across + s.radius;
     if (r > reach) {
       reach = r;
       best = &s;
     }
   }
   if (!best) return origin_;
-  return origin_ + axis_ * best->along + across * best->ring + d * (best->radius - getMargin());
+  return origin_ + axis_ * best->along + split.out * best->ring + d * (best->radius - getMargin());
 }
 
 void TurnedSpheresShape::batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions,
                                                                            btVector3* out, int count) const {
   for (int i = 0; i < count; ++i) out[i] = localGetSupportingVertexWithoutMargin(directions[i]);
+}
+
+void TurnedSpheresShape::getAabb(const btTransform& pose, btVector3& lo, btVector3& hi) const {
+  const btVector3 origin = pose * origin_;
+  const btVector3 axis = pose.getBasis() * axis_;
+  for (int k = 0; k < 3; ++k) {
+    const btScalar across = std::sqrt(std::max<btScalar>(0, 1 - axis[k] * axis[k]));
+    btScalar low = std::numeric_limits<btScalar>::max(), high = -low;
+    for (const TurnedSphere& s : spheres_) {
+      const btScalar centre = s.along * axis[k], reach = s.ring * across + s.radius;
+      low = std::min(low, centre - reach);
+      high = std::max(high, centre + reach);
+    }
+    lo[k] = origin[k] + low;
+    hi[k] = origin[k] + high;
+  }
 }
 
 void TurnedSpheresShape::calculateLocalInertia(btScalar mass, btVector3& inertia) const {

@@ -7,18 +7,14 @@
 
 #include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
-namespace pf {
+#include "engine/physics/turned_outline.hpp"
 
-// One sphere of the hull: `ring` 0 for a sphere on the axis, else the distance of the ring's
-// centre line from the axis; `along` its height on the axis.
-struct TurnedSphere {
-  btScalar along;
-  btScalar ring;
-  btScalar radius;
-};
+namespace pf {
 
 class TurnedSpheresShape : public btConvexInternalAabbCachingShape {
  public:
@@ -38,6 +34,18 @@ class TurnedSpheresShape : public btConvexInternalAabbCachingShape {
   };
   static constexpr btScalar kChainTolerance = 0.02f;
   const std::vector<ChainSphere>& chain() const { return chain_; }
+  // A sphere on the axis holding the whole chain, and one holding every ring (radius 0: none).
+  struct Bound {
+    btScalar along;
+    btScalar radius;
+  };
+  const Bound& chain_bound() const { return chain_bound_; }
+  const Bound& rings_bound() const { return rings_bound_; }
+  // The points around a ring at which it meets other shapes: (cos, sin) of their angles.
+  static constexpr int kRingPoints = 8;
+  static const std::array<std::pair<btScalar, btScalar>, kRingPoints>& ring_directions();
+  // A point's distance from the hull (exact, closed form), all in the shape's frame.
+  SurfaceDistance distance_to(const btVector3& point) const { return outline_.distance(point, origin_, axis_); }
   const btVector3& origin() const { return origin_; }
   const btVector3& axis() const { return axis_; }
   // The same hull with its frame moved by `placement` (the hull seen from a frame `placement` away).
@@ -46,6 +54,10 @@ class TurnedSpheresShape : public btConvexInternalAabbCachingShape {
   btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override;
   void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* out,
                                                          int count) const override;
+  // The hull's own bounds turned with it (a few products a sphere), not the turned box of its
+  // bounds at rest: a pin lying aslant has bounds about as large as itself, so it overlaps fewer
+  // neighbours (fewer pairs to meet and fewer bodies that must all be still before its island sleeps).
+  void getAabb(const btTransform& pose, btVector3& lo, btVector3& hi) const override;
   // A box's inertia about the bounds' centre (bodies made by the physics world weigh it by slices).
   void calculateLocalInertia(btScalar mass, btVector3& inertia) const override;
   const char* getName() const override { return "TurnedSpheres"; }
@@ -53,6 +65,9 @@ class TurnedSpheresShape : public btConvexInternalAabbCachingShape {
  private:
   std::vector<TurnedSphere> spheres_;
   std::vector<ChainSphere> chain_;
+  TurnedOutline outline_;
+  Bound chain_bound_{0, 0};
+  Bound rings_bound_{0, 0};
   btVector3 origin_;
   btVector3 axis_;
 };
