@@ -13,7 +13,7 @@
 
 namespace pf {
 
-// Meets another shape sphere by sphere: `near(centre, radius)` gives a sphere's SurfaceDistance
+// Meets another convex shape sphere by sphere: `near(centre, radius)` gives a sphere's SurfaceDistance
 // from the other shape (its distance, the other's outward normal, the nearest point on the other),
 // and `report` takes each contact found within `reach`. The hull's axis (`origin`, `axis`) and both
 // are in one frame, the other shape's own. Along the chain every sphere of the shape's own is met,
@@ -28,18 +28,35 @@ void meet_by_spheres(const TurnedSpheresShape& turned, const btVector3& origin, 
   const TurnedSpheresShape::Bound& bound = turned.chain_bound();
   // The whole chain clear of the other shape: none of its spheres meets it.
   const bool chain_clear = near(origin + axis * bound.along, bound.radius).distance >= reach;
-  SurfaceDistance before{}, here{}, after{};
-  for (size_t i = 0; i < chain.size() && !chain_clear; ++i) {
-    const TurnedSphere& s = chain[i].sphere;
-    here = i == 0 ? near(origin + axis * s.along, s.radius) : after;
-    if (i + 1 < chain.size()) {
-      const TurnedSphere& n = chain[i + 1].sphere;
-      after = near(origin + axis * n.along, n.radius);
+  if (!chain_clear && !chain.empty()) {
+    auto at = [&](size_t i) {
+      const TurnedSphere& s = chain[i].sphere;
+      return near(origin + axis * s.along, s.radius);
+    };
+    // The chain begins and ends with spheres of the shape's own, blended ones between. Along the
+    // blend from one own sphere to the next the distance to a convex shape is convex: its steps
+    // only grow, so a blended sphere nearer than both its neighbours is there only when the first
+    // step falls and the last one rises; else the blended ones are left unmet.
+    SurfaceDistance start = at(0);
+    if (start.distance < reach) report(start);
+    for (size_t a = 0; a + 1 < chain.size();) {
+      size_t b = a + 1;
+      while (b + 1 < chain.size() && chain[b].sampled) ++b;
+      const SurfaceDistance end = at(b);
+      if (b - a >= 2 && at(a + 1).distance < start.distance - 1e-4f && at(b - 1).distance < end.distance - 1e-4f) {
+        SurfaceDistance before = start, here = at(a + 1);
+        for (size_t i = a + 1; i < b; ++i) {
+          const SurfaceDistance after = i + 1 == b ? end : at(i + 1);
+          if (here.distance < reach && here.distance < before.distance - 1e-4f && here.distance < after.distance - 1e-4f)
+            report(here);
+          before = here;
+          here = after;
+        }
+      }
+      if (end.distance < reach) report(end);
+      start = end;
+      a = b;
     }
-    const bool nearest = i > 0 && i + 1 < chain.size() && here.distance < before.distance - 1e-4f &&
-                         here.distance < after.distance - 1e-4f;
-    if (here.distance < reach && (!chain[i].sampled || nearest)) report(here);
-    before = here;
   }
 
   const TurnedSpheresShape::Bound& rings = turned.rings_bound();
