@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     if (!only.empty() && only != racks[k]) continue;
     const double mean_ms = cost[k].total_ms / (throws * rounds);
     print_row({std::string("pins, a throw into the rack, ") + names[k], "physics of 4 s (mean of " +
-                   std::to_string(throws) + " across the pocket, " + std::to_string(rounds) + " rounds)",
+                   std::to_string(throws) + " across the pocket, " + std::to_string(rounds) + (rounds == 1 ? " round)" : " rounds)"),
                fixed(mean_ms, 2) + " ms (" + fixed(mean_ms * 1000 / kStepsPerThrow, 1) + " us a step; " +
                    fixed(mean_ms * throws * 1000 / std::max(1L, cost[k].awake_pin_steps), 2) +
                    " us a step of each pin awake, " +
