@@ -115,11 +115,10 @@ std::unique_ptr<WindowPlatform> WindowPlatform::open(const RunOptions& options, 
   bool made = make(0);
   if (!made && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0 &&
       SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
-    // SDL keeps its choice of GL library for as long as its video is up: start it again on GLX.
+    // SDL chooses between EGL and GLX when it loads the GL library, which the failed window let
+    // go: the next window loads it again on GLX, on the same connection to the display.
     spdlog::info("no window through EGL ({}); trying GLX", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
-    if (!open_video(error)) return nullptr;
     made = make(0);
   }
   if (made) {
