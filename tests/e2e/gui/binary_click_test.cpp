@@ -50,9 +50,10 @@ class Program {
                                  "--size", "360x640", "--log-level", "debug"},
         log_.string());
   }
-  // The program's window, waiting up to ten seconds for it; 0 when it opened none.
+  // The program's window, waiting up to thirty seconds for it (an ASan build starting beside a whole
+  // suite can take over ten); 0 when it opened none.
   unsigned long window() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (child_->running() && std::chrono::steady_clock::now() < until) {
       std::string out;
       if (run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(child_->pid())}, &out) == 0 &&
@@ -78,7 +79,7 @@ class Program {
 // to show: a scene that takes long to come up (a busy machine, a sanitized build) may take a click
 // late, and a second click would land on the screen that click opened.
 bool click_until(Program& program, unsigned long window, int x, int y, const std::string& seen) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (std::chrono::steady_clock::now() < until && program.running()) {
     if (run({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y),
              "click", "1"}) != 0)
@@ -164,7 +165,7 @@ TEST(ProgramWindow, RealClicksGoFromTheMainMenuToTheLaneAndBack) {
   ASSERT_TRUE(click_until(program, window, 180, 412, "pointer up on screen image UI/pause_window/pause_main_menu"))
       << program.log();
   // The main menu is up again: its sound switch has started a second time.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (count_of(program.log(), "soundonn") < 2 && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(count_of(program.log(), "soundonn"), 2) << program.log();

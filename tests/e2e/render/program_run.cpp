@@ -86,7 +86,7 @@ int ProgramRun::run(const std::string& scene, const std::vector<std::string>& ex
 }
 
 unsigned long ProgramRun::window() {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (child_->running() && std::chrono::steady_clock::now() < until) {
     std::string out;
     if (e2e::run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(child_->pid())}, &out) == 0 &&
@@ -105,7 +105,7 @@ std::string ProgramRun::log() const {
 }
 
 bool ProgramRun::logged(const std::string& text) const {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (std::chrono::steady_clock::now() < until) {
     if (log().find(text) != std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

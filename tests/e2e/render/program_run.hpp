@@ -30,9 +30,9 @@ class ProgramRun {
   // Starts the program beside the test.
   void start(const std::string& scene, const std::vector<std::string>& extra);
   Child& child() { return *child_; }
-  // The program's X window, waiting up to ten seconds for it; 0 when it opened none.
+  // The program's X window, waiting up to thirty seconds for it; 0 when it opened none.
   unsigned long window();
-  // Waits up to ten seconds for a line holding `text` in the program's standard error.
+  // Waits up to thirty seconds for a line holding `text` in the program's standard error.
   bool logged(const std::string& text) const;
   // What the program wrote to standard error.
   std::string log() const;
