@@ -89,4 +89,15 @@ Child::~Child() {
   }
 }
 
+unsigned long visible_window(Child& child) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (child.running() && std::chrono::steady_clock::now() < until) {
+    std::string out;
+    if (run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(child.pid())}, &out) == 0 && !out.empty())
+      return std::stoul(out);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return 0;
+}
+
 }  // namespace pf::e2e

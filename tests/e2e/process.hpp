@@ -34,4 +34,8 @@ class Child {
   int status_ = -1;
 };
 
+// The program's visible window on the display, waiting up to thirty seconds for it (a sanitized
+// build starting beside a whole suite can take over ten); 0 when it ended or opened none.
+unsigned long visible_window(Child& child);
+
 }  // namespace pf::e2e

@@ -50,19 +50,8 @@ class Program {
                                  "--size", "360x640", "--log-level", "debug"},
         log_.string());
   }
-  // The program's window, waiting up to thirty seconds for it (an ASan build starting beside a whole
-  // suite can take over ten); 0 when it opened none.
-  unsigned long window() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (child_->running() && std::chrono::steady_clock::now() < until) {
-      std::string out;
-      if (run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(child_->pid())}, &out) == 0 &&
-          !out.empty())
-        return std::stoul(out);
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return 0;
-  }
+  // The program's window (0 when it opened none).
+  unsigned long window() { return visible_window(*child_); }
   bool running() { return child_->running(); }
   // True once a line holds the text.
   bool logged(const std::string& text) const { return read_all(log_).find(text) != std::string::npos; }

@@ -85,17 +85,7 @@ int ProgramRun::run(const std::string& scene, const std::vector<std::string>& ex
   return child_->wait(120);
 }
 
-unsigned long ProgramRun::window() {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (child_->running() && std::chrono::steady_clock::now() < until) {
-    std::string out;
-    if (e2e::run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(child_->pid())}, &out) == 0 &&
-        !out.empty())
-      return std::stoul(out);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return 0;
-}
+unsigned long ProgramRun::window() { return visible_window(*child_); }
 
 std::string ProgramRun::log() const {
   std::ifstream in(folder() / "stderr.txt");
