@@ -35,6 +35,10 @@ constexpr Style kHooked{"hooked", 6.0f, 17.0f};
 
 // Half a board (2.7 cm), scene units.
 constexpr float kHalfBoard = 0.2f;
+// The head pin stands on board 20; boards count up from the right gutter (x falls by a board's
+// width a board).
+constexpr float kBoard = 2.0f * kHalfBoard + 0.005f;
+int board_of(float x) { return static_cast<int>(std::lround(20.0f - x / kBoard)); }
 
 // Release points further up the lane throw faster balls.
 constexpr float kReleaseZ[] = {75.0f, 90.0f, 105.0f};
@@ -95,15 +99,30 @@ BallResult aimed_ball(CarryLane& lane, const Style& s, const Aim& aim, float rel
 
 struct Tally {
   int balls = 0, strikes = 0, splits = 0;
-  double x = 0, angle = 0;
+  double x = 0, angle = 0, head_pin_speed = 0, head_pin_heading = 0, deflection = 0;
+  // The 2 and 3 pins' headings off the lane's axis, outward, over the balls that struck them.
+  double side_heading[2] = {0, 0};
+  int side_struck[2] = {0, 0};
   std::map<std::string, int> leaves;
   void add(const BallResult& r) {
     ++balls;
+    head_pin_speed += r.head_pin_speed_ratio;
+    head_pin_heading += r.head_pin_heading;
+    deflection += r.deflection_degrees;
+    const float heading[2] = {r.two_heading, r.three_heading}, speed[2] = {r.two_speed, r.three_speed};
+    for (int i = 0; i < 2; ++i)
+      if (speed[i] > 0) {
+        side_heading[i] += heading[i];
+        ++side_struck[i];
+      }
     strikes += r.down == 10 ? 1 : 0;
     x += r.x_at_pins;
     angle += r.entry_degrees;
     if (r.down != 10) ++leaves[leave_name(r.standing)];
     splits += is_split(r.standing) ? 1 : 0;
+  }
+  std::string side_pin(int i) const {
+    return side_struck[i] ? fixed(side_heading[i] / side_struck[i], 0) + " deg" : "-";
   }
   std::string common_leaves(int n) const {
     std::vector<std::pair<int, std::string>> by_count;
@@ -142,6 +161,9 @@ int main(int argc, char** argv) {
   std::vector<BallResult> all;
   Tally every_band;
   Tally nose;  // head-pin balls whose centre crossed within half a board of the pin's
+  // Pocket and head-pin balls by the board they crossed on, per style: how carry falls from the
+  // pocket to the nose.
+  std::map<int, std::map<std::string, Tally>> by_board;
   {
     CarryLane lane(data);
     if (!lane.start()) return 1;
@@ -163,6 +185,8 @@ int main(int argc, char** argv) {
           t.add(r);
           every_band.add(r);
           if (std::string(band.name).starts_with("head pin") && std::abs(r.x_at_pins) < kHalfBoard) nose.add(r);
+          if (!std::string(band.name).starts_with("Brooklyn") && r.reached_pins)
+            by_board[board_of(r.x_at_pins)][band.style.name].add(r);
           all.push_back(r);
         }
       }
@@ -181,6 +205,27 @@ int main(int argc, char** argv) {
                  fixed(100.0 * nose.strikes / nose.balls, 0) + " %; " + fixed(100.0 * nose.splits / nose.balls, 0) +
                      " %; " + nose.common_leaves(4),
                  "", ""});
+    for (auto it = by_board.rbegin(); it != by_board.rend(); ++it) {
+      const int board = it->first;
+      std::string result;
+      for (const Style* s : {&kHooked, &kStraight}) {
+        const auto found = it->second.find(s->name);
+        if (found == it->second.end()) continue;
+        const Tally& t = found->second;
+        if (!result.empty()) result += "; ";
+        result += std::string(s->name) + " " + std::to_string(t.balls) + ": " + fixed(100.0 * t.strikes / t.balls, 0) +
+                  " %, " + fixed(100.0 * t.splits / t.balls, 0) + " % splits, head pin " +
+                  fixed(t.head_pin_speed / t.balls, 2) + "x at " + fixed(t.head_pin_heading / t.balls, 1) +
+                  " deg, 2 / 3 pins out at " + t.side_pin(0) + " / " + t.side_pin(1) + ", ball turned " +
+                  fixed(t.deflection / t.balls, 1) + " deg, " + t.common_leaves(2);
+      }
+      print_row({"carry by board, board " + std::to_string(board) + " (x " + fixed((20 - board - 0.5) * kBoard, 2) +
+                     " to " + fixed((20 - board + 0.5) * kBoard, 2) + ")",
+                 "balls: strikes, splits, the head pin's speed over the ball's and heading, the 2 and 3 pins' "
+                 "headings outward, the ball's turn, common leaves",
+                 result,
+                 "", ""});
+    }
     if (every_band.balls > 0) {
       // The leaves a bowler meets most, counted over every band.
       std::string real;

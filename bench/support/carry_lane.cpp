@@ -26,6 +26,7 @@ constexpr float kLaneHalfWidth = 8.0f;
 constexpr float kBallRadius = 1.635f;
 constexpr int kScoredAfterFrames = 4 * 60 + 30;  // the reset comes 4 s after the release
 constexpr int kFlightFrames = 3;                 // the head pin's first flight, before it meets others
+constexpr int kSideFlightFrames = 2;             // the 2 or 3 pin's heading once the ball has let it go
 
 // A heading off the lane's axis, degrees, toward the head pin's side (-x) positive.
 float heading_degrees(const Vec3& v) {
@@ -88,6 +89,20 @@ BallResult CarryLane::bowl(float start_x, const Vec3& release, float bow) {
   const RigidBody* head_body = head_pin ? head_pin->get_component<RigidBody>() : nullptr;
   int struck_at = 0;
   Vec3 v_before(0);
+  // The 2 and 3 pins: the frame each was first struck.
+  struct Side {
+    const RigidBody* body;
+    float outward;  // -1 for the 2 pin (toward -x), 1 for the 3
+    int struck_at = 0;
+    float* heading;
+    float* speed;
+  };
+  const auto body_of = [&](const char* name) {
+    const Object* pin = find(name);
+    return pin ? pin->get_component<RigidBody>() : nullptr;
+  };
+  Side sides[] = {{body_of("Bowling_Pin_2"), -1, 0, &r.two_heading, &r.two_speed},
+                  {body_of("Bowling_Pin_3"), 1, 0, &r.three_heading, &r.three_speed}};
   const bool trace = std::getenv("PINFALL_CARRY_TRACE") != nullptr;
   for (int f = 1; f <= kScoredAfterFrames; ++f) {
     frames(1);
@@ -103,7 +118,19 @@ BallResult CarryLane::bowl(float start_x, const Vec3& release, float bow) {
       // ball's heading once past it against its heading before.
       r.head_pin_speed_ratio = std::max(
           r.head_pin_speed_ratio, glm::length(head_body->velocity()) / std::max(1e-3f, glm::length(v_before)));
-      if (f == struck_at + 1) r.deflection_degrees = heading_degrees(v) - heading_degrees(v_before);
+      if (f == struck_at + 1) {
+        r.deflection_degrees = heading_degrees(v) - heading_degrees(v_before);
+        r.head_pin_heading = heading_degrees(head_body->velocity());
+      }
+    }
+    for (Side& side : sides) {
+      if (!side.body) continue;
+      const Vec3 w = side.body->velocity();
+      if (side.struck_at == 0 && glm::length(w) > 0.5f * kUnitsPerMetre) side.struck_at = f;
+      if (side.struck_at > 0 && f == side.struck_at + kSideFlightFrames) {
+        *side.heading = -side.outward * heading_degrees(w);
+        *side.speed = glm::length(w) / kUnitsPerMetre;
+      }
     }
     if (trace && struck_at > 0 && f <= struck_at + 60) trace_frame(f - struck_at, p);
     if (f == 1) r.speed_mps = glm::length(v) / kUnitsPerMetre;  // after the throw's first step
@@ -144,9 +171,11 @@ BallResult CarryLane::bowl(float start_x, const Vec3& release, float bow) {
         late += (pin->rotation() * Vec3(0, 1, 0)).y < 0.7f ? 1 : 0;
     std::fprintf(stderr,
                  "start %.2f release (%.2f, %.1f) bow %.1f: spin %.1f, %.2f m/s, x %.2f, %.1f deg, %.2f s, slip %.2f, "
-                 "head pin %.2fx the ball, deflected %.1f deg, %d down, %d late, %s\n",
+                 "head pin %.2fx the ball at %.1f deg, deflected %.1f deg, 2 pin %.1f m/s at %.0f deg, 3 pin %.1f m/s at "
+                 "%.0f deg, %d down, %d late, %s\n",
                  start_x, release.x, release.z, bow, r.side_spin, r.speed_mps, r.x_at_pins, r.entry_degrees,
-                 r.seconds_to_head_pin, r.worst_slip_last_3m, r.head_pin_speed_ratio, r.deflection_degrees, r.down,
+                 r.seconds_to_head_pin, r.worst_slip_last_3m, r.head_pin_speed_ratio, r.head_pin_heading, r.deflection_degrees,
+                 r.two_speed, r.two_heading, r.three_speed, r.three_heading, r.down,
                  late, leave_name(r.standing).c_str());
   }
   return r;
@@ -159,7 +188,8 @@ void CarryLane::trace_frame(int frame, const Vec3& ball) const {
     if (!pin) continue;
     const Vec3 p = pin->position();
     const float tilt = std::acos(std::clamp((pin->rotation() * Vec3(0, 1, 0)).y, -1.0f, 1.0f));
-    std::fprintf(stderr, " %d(%.2f,%.2f,%.0f)", n, p.x, p.z, tilt * 180.0f / std::numbers::pi_v<float>);
+    std::fprintf(stderr, " %d(%.2f,%.2f,%.2f,%.0f)", n, p.x, p.y - ball_rest_.y + kBallRadius, p.z,
+                 tilt * 180.0f / std::numbers::pi_v<float>);
   }
   std::fprintf(stderr, "\n");
 }

@@ -30,6 +30,11 @@ struct BallResult {
   float side_spin = 0;         // the side rotation the throw put on the ball, rad/s
   float head_pin_speed_ratio = 0;  // the struck head pin's speed over the ball's as it met it
   float deflection_degrees = 0;    // the ball's heading just past the head pin less its heading before
+  float head_pin_heading = 0;      // the head pin's heading off the ball, degrees, toward the 2 pin's side positive
+  // The 2 and 3 pins' headings and speeds (m/s) two frames after each was first struck (by the ball
+  // or a pin), degrees off the lane's axis outward (toward its own side of the deck) positive; 0
+  // speed when it was never struck.
+  float two_heading = 0, two_speed = 0, three_heading = 0, three_speed = 0;
   int down = 0;                // pins the lane counted
   std::vector<int> standing;   // the pins left, by number
 };
@@ -51,7 +56,7 @@ class CarryLane {
  private:
   void frames(int n);
   Object* find(const std::string& name) const;
-  // PINFALL_CARRY_TRACE: the ball and every pin (x, z, tilt in degrees) a frame, from the head pin's strike.
+  // PINFALL_CARRY_TRACE: the ball and every pin (x, its foot's height over the lane, z, tilt in degrees) a frame, from the head pin's strike.
   void trace_frame(int frame, const Vec3& ball) const;
 
   TypeRegistry types_;
