@@ -48,15 +48,25 @@ uint64_t GameSession::scene_serial() const {
 bool GameSession::pins_moving() {
   const Scene* scene = runtime_->engine().scene();
   if (!scene) return false;
-  scene->collect(walk_);
+  if (pins_scene_ != scene->serial() || pins_epoch_ != scene->structure_epoch()) {
+    pins_.clear();
+    scene->visit([this](Object& o) {
+      if (o.tag() == "Pin") pins_.push_back(o.ref());
+      return false;
+    });
+    pins_scene_ = scene->serial();
+    pins_epoch_ = scene->structure_epoch();
+  }
   bool moving = false;
   std::vector<PinPlace> now;
-  for (Object* o : walk_) {
-    if (o->tag() != "Pin") continue;
+  now.reserve(pins_.size());
+  for (const ObjectRef& pin : pins_) {
+    const Object* o = pin.get();
+    if (!o) continue;
     const Vec3 p = o->position();
-    now.push_back({o->ref(), p});
+    now.push_back({pin, p});
     for (const PinPlace& before : last_)
-      if (before.pin == now.back().pin && glm::length(p - before.position) > kMovedUnits) moving = true;
+      if (before.pin == pin && glm::length(p - before.position) > kMovedUnits) moving = true;
   }
   last_ = std::move(now);
   return moving;

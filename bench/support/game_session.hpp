@@ -46,7 +46,10 @@ class GameSession {
   std::unique_ptr<DemoBowler> bowler_;
   std::unique_ptr<Runtime> runtime_;
   std::vector<PinPlace> last_;
-  std::vector<Object*> walk_;
+  // The scene's pins, gathered again when its serial or structure epoch moves (tags are given
+  // only as objects are built).
+  std::vector<ObjectRef> pins_;
+  uint64_t pins_scene_ = 0, pins_epoch_ = 0;
 };
 
 }  // namespace pf::bench

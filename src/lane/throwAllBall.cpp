@@ -51,6 +51,9 @@ void throwAllBall::on_start() {
 void throwAllBall::on_update() {
   if (!state::TimeController::gameRunning) return;
   const Input& input = engine().systems().get<Input>();
+  // The pointer's ray counts only while the ball is held and on a press or a release: the rest of
+  // the time (the ball rolling, the camera following it) it is not cast.
+  if (!isBallTouch[0] && !input.button_down() && !input.button_up()) return;
   auto* world = scene().systems().find<PhysicsWorld>();
   hit = world ? world->raycast_from_screen(scene(), input.pointer_position()) : std::nullopt;
   if (!hit) return;

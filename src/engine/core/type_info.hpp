@@ -43,6 +43,9 @@ struct TypeInfo {
   // components that keep the base's empty ones.
   bool steps = true;
   bool draws_gui = true;
+  // Whether the type has a pointer moment of its own (enter, exit, down or up): a pick that can
+  // reach no object with one has nobody to tell.
+  bool takes_pointer = true;
 
   const FieldInfo* field(std::string_view field_name) const;
   const OpInfo* op(std::string_view op_name) const;
@@ -109,6 +112,11 @@ class TypeRegistry {
     // &T::on_update names Component's own member unless T or a base between declares one.
     info->steps = !std::is_same_v<decltype(&T::on_update), void (Component::*)()>;
     info->draws_gui = !std::is_same_v<decltype(&T::on_gui), void (Component::*)()>;
+    using Moment = void (Component::*)();
+    info->takes_pointer = !std::is_same_v<decltype(&T::on_pointer_enter), Moment> ||
+                          !std::is_same_v<decltype(&T::on_pointer_exit), Moment> ||
+                          !std::is_same_v<decltype(&T::on_pointer_down), Moment> ||
+                          !std::is_same_v<decltype(&T::on_pointer_up), Moment>;
     auto& ref = *info;
     types_[ref.name] = std::move(info);
     return ref;

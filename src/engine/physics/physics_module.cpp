@@ -25,7 +25,7 @@ void PhysicsModule::physics(Scene& scene, float scaled_dt) {
 ObjectRef PhysicsModule::pick(Scene& scene, Vec2 pointer, bool& /*blocked*/) {
   auto* world = scene.systems().find<PhysicsWorld>();
   if (!world) return {};
-  const auto hit = world->raycast_from_screen(scene, pointer);
+  const auto hit = world->pick_from_screen(scene, pointer);
   return hit ? hit->object : ObjectRef{};
 }
 

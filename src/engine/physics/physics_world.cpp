@@ -3,6 +3,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
@@ -13,6 +14,7 @@
 #include "engine/physics/contact_tracker.hpp"
 #include "engine/physics/physics_events.hpp"
 #include "engine/physics/physics_registry.hpp"
+#include "engine/physics/pick_targets.hpp"
 #include "engine/physics/ray_memo.hpp"
 #include "engine/physics/raycast.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -31,6 +33,7 @@ struct PhysicsWorld::Parts {
   // The pointer's pick and a component aiming through the same pixel ask the same question of the
   // same world every frame.
   RayMemo last_ray;
+  PickTargets pick_targets;
 };
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
@@ -130,12 +133,29 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float max_distan
   return hit;
 }
 
-std::optional<RaycastHit> PhysicsWorld::raycast_from_screen(const Scene& scene, Vec2 pixel) {
+static std::optional<Ray> screen_ray(const Scene& scene, Vec2 pixel) {
   const Camera* camera = Camera::main(scene);
   if (!camera) return std::nullopt;
   const Engine& engine = scene.engine();
   const Vec2 screen(static_cast<float>(engine.screen_width()), static_cast<float>(engine.screen_height()));
-  return raycast(camera->screen_ray(pixel, screen));
+  return camera->screen_ray(pixel, screen);
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast_from_screen(const Scene& scene, Vec2 pixel) {
+  const auto ray = screen_ray(scene, pixel);
+  return ray ? raycast(*ray) : std::nullopt;
+}
+
+std::optional<RaycastHit> PhysicsWorld::pick_from_screen(const Scene& scene, Vec2 pixel) {
+  const auto ray = screen_ray(scene, pixel);
+  if (!ray) return std::nullopt;
+  Parts& p = *parts_;
+  p.placement.flush();
+  const btCollisionWorld& world = p.bullet.collision_world();
+  const btVector3 from = to_bt(ray->origin);
+  const btVector3 to = from + to_bt(glm::normalize(ray->direction)) * ray_length(world, *ray, std::numeric_limits<float>::infinity());
+  if (!p.pick_targets.reached(scene, p.registry, p.bullet.layout(), from, to)) return std::nullopt;
+  return raycast(*ray);
 }
 
 }  // namespace pf

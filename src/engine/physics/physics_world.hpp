@@ -41,6 +41,9 @@ class PhysicsWorld : public System {
   // The same along the main camera's ray through a screen point (pixels from the top-left), of any
   // length; nothing when the scene has no camera.
   std::optional<RaycastHit> raycast_from_screen(const Scene& scene, Vec2 pixel);
+  // The pointer's pick: the same, when that ray reaches the bounds of a collider whose object has a
+  // pointer moment to be told; otherwise nothing, and no shape is tested.
+  std::optional<RaycastHit> pick_from_screen(const Scene& scene, Vec2 pixel);
 
   // Gravity, step rate and step cap, as the scene gave them.
   const PhysicsSettings& settings() const { return settings_; }
