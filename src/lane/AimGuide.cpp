@@ -7,6 +7,7 @@
 #include "engine/core/data_error.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "lane/throwAllBall.hpp"
 
@@ -37,8 +38,16 @@ void AimGuide::fields_applied() {
 }
 
 void AimGuide::on_update() {
-  Object* line = object().find_child("Line");
-  const Object* ball = find("bowlingBall").get();
+  // The line and the ball are looked up again only when the scene's structure (names, objects,
+  // activity) has changed since.
+  if (looked_at_ != scene().structure_epoch()) {
+    Object* child = object().find_child("Line");
+    line_ = child ? child->ref() : ObjectRef{};
+    ball_ = find("bowlingBall");
+    looked_at_ = scene().structure_epoch();
+  }
+  Object* line = line_.get();
+  const Object* ball = ball_.get();
   const throwAllBall* thrower = ball ? ball->get_component<throwAllBall>() : nullptr;
   if (!line || !thrower) return;
   const Vec3 from = ball->position();

@@ -5,6 +5,7 @@
 // child object "Line" (a thin box), which it places, turns, stretches and tints each frame.
 
 #include "engine/core/component.hpp"
+#include "engine/core/object_ref.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace pf {
@@ -29,6 +30,8 @@ class AimGuide : public Component {
 
  private:
   float alpha_ = 0;
+  ObjectRef line_, ball_;
+  uint64_t looked_at_ = 0;  // the scene's structure epoch when they were looked up
 };
 
 }  // namespace pf

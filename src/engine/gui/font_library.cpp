@@ -34,10 +34,16 @@ int FontLibrary::bucket_of(float pixels) {
   return std::clamp(static_cast<int>(b), 0, kMaxBucket);
 }
 
+// The whole file in one read (a font is a few hundred kilobytes); empty when it cannot be read.
 static std::vector<unsigned char> read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return {};
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  std::vector<unsigned char> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return {};
+  return bytes;
 }
 
 FontLibrary::FontLibrary(ImFontAtlas& atlas, const fs::path& regular, const fs::path& bold, bool exact,

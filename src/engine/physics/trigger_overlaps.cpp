@@ -114,6 +114,9 @@ void TriggerOverlaps::gather(btCollisionWorld& world, const PhysicsRegistry& reg
   for (int i = 0; i < found.size(); ++i) {
     const auto* a = static_cast<const btCollisionObject*>(found[i].m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(found[i].m_pProxy1->m_clientObject);
+    // Only volumes go without contact response: a pair of two that have it (or lack it) is no
+    // volume's, and is passed over before its entries are looked up.
+    if (a->hasContactResponse() == b->hasContactResponse()) continue;
     const int32_t sa = a->getUserIndex(), sb = b->getUserIndex();
     const PhysicsEntry* ea = registry.entry(sa);
     const PhysicsEntry* eb = registry.entry(sb);
