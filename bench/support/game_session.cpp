@@ -60,13 +60,17 @@ bool GameSession::pins_moving() {
   bool moving = false;
   std::vector<PinPlace> now;
   now.reserve(pins_.size());
-  for (const ObjectRef& pin : pins_) {
-    const Object* o = pin.get();
+  for (size_t i = 0; i < pins_.size(); ++i) {
+    const Object* o = pins_[i].get();
     if (!o) continue;
     const Vec3 p = o->position();
-    now.push_back({pin, p});
-    for (const PinPlace& before : last_)
-      if (before.pin == pin && glm::length(p - before.position) > kMovedUnits) moving = true;
+    now.push_back({pins_[i], p});
+    // Most frames the list is the one before, pin for pin; after a new rack it is looked up.
+    const PinPlace* before = i < last_.size() && last_[i].pin == pins_[i] ? &last_[i] : nullptr;
+    if (!before)
+      for (const PinPlace& b : last_)
+        if (b.pin == pins_[i]) before = &b;
+    if (before && glm::length(p - before->position) > kMovedUnits) moving = true;
   }
   last_ = std::move(now);
   return moving;

@@ -121,5 +121,46 @@ TEST_F(RaycastTest, PointerEventsReachTheObjectUnderThePointer) {
             (std::vector<std::string>{"pointer_enter", "pointer_down", "pointer_exit", "pointer_up"}));
 }
 
+// The pointer's pick answers for objects with a pointer moment to be told: a ray that reaches the
+// bounds of none of them picks nothing, while one that does still stops at the first collider.
+TEST_F(RaycastTest, ThePickIsForObjectsWithPointerMomentsAndStopsAtTheFirstCollider) {
+  EXPECT_TRUE(h.engine().types().find("EventRecorder")->takes_pointer);
+  EXPECT_FALSE(h.engine().types().find("BoxCollider")->takes_pointer);
+  struct Case {
+    Vec3 at;
+    const char* picked;  // null: nothing
+    const char* struck;  // what a plain ray cast there meets
+  };
+  const Case cases[] = {
+      {{1, 0.5f, 0}, "Target", "Target"},
+      {{-2, 0.5f, 0}, nullptr, "Sensor"},
+      {{0, 3.5f, 0}, nullptr, "Upper"},
+      {{-6, -4, 0}, nullptr, nullptr},
+  };
+  auto name_of = [](const std::optional<RaycastHit>& hit) {
+    return hit && hit->object.get() ? hit->object.get()->name() : std::string("nothing");
+  };
+  for (const Case& c : cases) {
+    const Vec2 at = screen_point(c.at);
+    EXPECT_EQ(name_of(h.world().pick_from_screen(h.scene(), at)), c.picked ? c.picked : "nothing");
+    EXPECT_EQ(name_of(h.world().raycast_from_screen(h.scene(), at)), c.struck ? c.struck : "nothing");
+  }
+
+  // A body in front of the target takes the pick: the target is not told the pointer is over it.
+  const Vec2 on_target = screen_point({1, 0.5f, 0});
+  h.object("Body").set_position({0.8f, 1.1f, -2});  // its lower sphere on the ray to the target
+  h.frames(1);
+  EXPECT_EQ(name_of(h.world().pick_from_screen(h.scene(), on_target)), "Lower");
+  h.input().feed_pointer_move(on_target);
+  h.frames(1);
+  EXPECT_TRUE(h.component<EventRecorder>("Target").events.empty());
+
+  // Given a pointer moment of its own, the sensor is picked.
+  Object& sensor = h.object("Sensor");
+  sensor.add_component(h.engine().types().make("EventRecorder"));
+  h.scene().awaken(sensor);
+  EXPECT_EQ(name_of(h.world().pick_from_screen(h.scene(), screen_point({-2, 0.5f, 0}))), "Sensor");
+}
+
 }  // namespace
 }  // namespace pf::test
