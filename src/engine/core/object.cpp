@@ -100,7 +100,7 @@ bool Object::set_parent(Object* parent) {
   auto& from = parent_ ? parent_->children_ : scene_->roots_;
   std::erase(from, this);
   parent_ = parent;
-  ++scene_->transform_epoch_;
+  mark_world_stale();
   ++scene_->structure_epoch_;
   (parent_ ? parent_->children_ : scene_->roots_).push_back(this);
   set_position(p);
@@ -127,8 +127,14 @@ std::string Object::path() const {
 
 void Object::touch_transform() {
   ++transform_changes_;
-  ++scene_->transform_epoch_;
   ++scene_->outside_moves_;
+  mark_world_stale();
+}
+
+void Object::mark_world_stale() {
+  if (world_stale_) return;
+  world_stale_ = true;
+  for (Object* child : children_) child->mark_world_stale();
 }
 
 void Object::set_local_position(const Vec3& p) {
@@ -147,11 +153,11 @@ void Object::set_local_scale(const Vec3& s) {
 Mat4 Object::world_matrix() const {
   // Positions are asked for far more often than anything moves (every screen image, every frame),
   // and each would otherwise multiply its way up the whole hierarchy.
-  if (world_epoch_ == scene_->transform_epoch_) return world_;
+  if (!world_stale_) return world_;
   const Mat4 m = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
                  glm::scale(Mat4(1.0f), local_scale_);
   world_ = parent_ ? parent_->world_matrix() * m : m;
-  world_epoch_ = scene_->transform_epoch_;
+  world_stale_ = false;
   return world_;
 }
 

@@ -94,6 +94,7 @@ class Object {
   friend class Scene;
   void notify_activation(bool was_active);
   void touch_transform();
+  void mark_world_stale();
 
   Scene* scene_;
   uint32_t index_;
@@ -108,9 +109,11 @@ class Object {
   Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 local_scale_{1.0f};
   uint32_t transform_changes_ = 0;
-  // The world matrix as last computed, valid while the scene's transform epoch is the same.
+  // The world matrix as last computed, valid until its own transform or a parent's changes (or it
+  // is put under another parent). A stale object's descendants are all stale, so marking one stale
+  // stops at a descendant that already is.
   mutable Mat4 world_{1.0f};
-  mutable uint64_t world_epoch_ = 0;
+  mutable bool world_stale_ = true;
   // Whether it and all its parents are active, as last worked out, valid while the scene's
   // structure epoch is the same (every switch and every new parent changes it).
   mutable bool active_cached_ = false;

@@ -116,9 +116,6 @@ class Scene {
   std::vector<uint32_t> free_;
   std::vector<Object*> roots_;
   std::vector<ObjectRef> pending_destroy_;  // handles: a marked object may go with an earlier one
-  // Grows with every change of any object's transform or parent: world matrices computed at an
-  // earlier epoch are out of date.
-  uint64_t transform_epoch_ = 1;
   uint64_t structure_epoch_ = 1;
   uint64_t outside_moves_ = 0;
   // objects(), as gathered at `walk_epoch_` (the structure epoch).
