@@ -32,9 +32,16 @@ btScalar outline_radius(const std::vector<Circle>& circles, btScalar y) {
   return std::max<btScalar>(best, 0);
 }
 
-}  // namespace
+// What the solid weighs, per unit density: its volume, its centroid's height, and its inertia per unit
+// volume about the centroid, across the axis and along it.
+struct SolidWeight {
+  btScalar volume = 0;
+  btScalar centroid = 0;
+  btScalar across = 0;
+  btScalar along = 0;
+};
 
-ShapePiece sphere_hull_piece(const std::vector<TurnedSphere>& spheres, const btTransform& local, btScalar margin) {
+SolidWeight weigh(const std::vector<TurnedSphere>& spheres) {
   std::vector<Circle> circles;
   btScalar lo = std::numeric_limits<btScalar>::max(), hi = -lo;
   for (const TurnedSphere& s : spheres) {
@@ -42,8 +49,6 @@ ShapePiece sphere_hull_piece(const std::vector<TurnedSphere>& spheres, const btT
     lo = std::min(lo, s.along - s.radius);
     hi = std::max(hi, s.along + s.radius);
   }
-  auto shape = std::make_unique<TurnedSpheresShape>(spheres, btVector3(0, 0, 0), btVector3(0, 1, 0), margin);
-
   // Discs of the solid: volume, centroid, then the moments about the centroid.
   const btScalar dy = (hi - lo) / kSlices;
   std::vector<btScalar> disc_y, disc_r2;
@@ -56,12 +61,10 @@ ShapePiece sphere_hull_piece(const std::vector<TurnedSphere>& spheres, const btT
     volume += kPi * r * r * dy;
     moment += kPi * r * r * dy * y;
   }
-  ShapePiece p;
-  p.shape = std::move(shape);
-  p.local = local;
-  p.volume = volume;
+  SolidWeight w;
+  w.volume = volume;
   const btScalar yc = volume > 0 ? moment / volume : (lo + hi) / 2;
-  p.centroid = btVector3(0, yc, 0);
+  w.centroid = yc;
   btScalar across = 0, along = 0;  // per unit volume
   for (size_t i = 0; i < disc_y.size(); ++i) {
     const btScalar v = kPi * disc_r2[i] * dy, d = disc_y[i] - yc;
@@ -74,7 +77,39 @@ ShapePiece sphere_hull_piece(const std::vector<TurnedSphere>& spheres, const btT
   } else {
     across = along = (hi - lo) * (hi - lo) / 12;
   }
-  p.unit_inertia = btMatrix3x3(across, 0, 0, 0, along, 0, 0, 0, across);
+  w.across = across;
+  w.along = along;
+  return w;
+}
+
+bool same_spheres(const std::vector<TurnedSphere>& a, const std::vector<TurnedSphere>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TurnedSphere& x, const TurnedSphere& y) {
+    return x.along == y.along && x.ring == y.ring && x.radius == y.radius;
+  });
+}
+
+// Every pin of every rack is the same spheres at the same scale: their weight is worked out once
+// and kept, keyed by the spheres as given (scale applied), for the last few solids seen.
+SolidWeight weight_of(const std::vector<TurnedSphere>& spheres) {
+  constexpr size_t kKept = 8;
+  static thread_local std::vector<std::pair<std::vector<TurnedSphere>, SolidWeight>> kept;
+  for (const auto& [key, weight] : kept)
+    if (same_spheres(key, spheres)) return weight;
+  if (kept.size() >= kKept) kept.erase(kept.begin());
+  kept.emplace_back(spheres, weigh(spheres));
+  return kept.back().second;
+}
+
+}  // namespace
+
+ShapePiece sphere_hull_piece(const std::vector<TurnedSphere>& spheres, const btTransform& local, btScalar margin) {
+  const SolidWeight w = weight_of(spheres);
+  ShapePiece p;
+  p.shape = std::make_unique<TurnedSpheresShape>(spheres, btVector3(0, 0, 0), btVector3(0, 1, 0), margin);
+  p.local = local;
+  p.volume = w.volume;
+  p.centroid = btVector3(0, w.centroid, 0);
+  p.unit_inertia = btMatrix3x3(w.across, 0, 0, 0, w.along, 0, 0, 0, w.across);
   return p;
 }
 

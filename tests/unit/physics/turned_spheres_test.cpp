@@ -120,6 +120,29 @@ TEST(SphereHullWeight, ARingWeighsItsRoundRimmedDisc) {
   EXPECT_GT(p.unit_inertia[1][1], p.unit_inertia[0][0]) << "a flat disc turns harder about its axis";
 }
 
+// The weight of a solid is kept between pieces made of the same spheres: a pin twice the size,
+// made between two of the rack's, weighs as its own size says, and the next pin of the rack's size
+// weighs exactly what the first did.
+TEST(SphereHullWeight, IsKeptOnlyForTheSameSpheres) {
+  auto pin = [](btScalar scale) {
+    return std::vector<TurnedSphere>{
+        {0.1f * scale, 0.35f * scale, 0.1f * scale}, {0.9f * scale, 0.35f * scale, 0.1f * scale},
+        {1.71f * scale, 0, 0.9075f * scale}, {5.145f * scale, 0, 0.4845f * scale}};
+  };
+  const ShapePiece first = sphere_hull_piece(pin(1), btTransform::getIdentity(), 0.04f);
+  const ShapePiece twice = sphere_hull_piece(pin(2), btTransform(btQuaternion::getIdentity(), btVector3(0, 3, 0)), 0.04f);
+  const ShapePiece again = sphere_hull_piece(pin(1), btTransform::getIdentity(), 0.02f);
+  EXPECT_NEAR(twice.volume, 8 * first.volume, 1e-3 * 8 * first.volume);
+  EXPECT_NEAR(twice.centroid.y(), 2 * first.centroid.y(), 1e-3 * 2 * first.centroid.y());
+  EXPECT_NEAR(twice.unit_inertia[0][0], 4 * first.unit_inertia[0][0], 1e-3 * 4 * first.unit_inertia[0][0]);
+  EXPECT_NEAR(twice.unit_inertia[1][1], 4 * first.unit_inertia[1][1], 1e-3 * 4 * first.unit_inertia[1][1]);
+  EXPECT_EQ(twice.local.getOrigin().y(), 3) << "the piece keeps its own place";
+  EXPECT_EQ(again.volume, first.volume);
+  EXPECT_EQ(again.centroid, first.centroid);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(again.unit_inertia[i], first.unit_inertia[i]);
+  EXPECT_EQ(again.shape->getMargin(), 0.02f) << "each piece has a shape of its own, with its own margin";
+}
+
 // The pin of the game's rack, on boxes of the lane.
 const char* kPin = R"("components": [
       {"type": "RigidBody", "mass": 1.5, "center_of_mass": [0, 2.25, 0]},
