@@ -37,13 +37,6 @@ bool on_start_line(const Vec3& p, const Vec3& rest) {
   return std::abs(p.y - rest.y) < 0.05f && std::abs(p.z - rest.z) < 0.05f && std::abs(p.x) <= 9.0f;
 }
 
-// Where a reset puts the ball, as the lane's throw holds it.
-Vec3 ball_rest(const Object* ball) {
-  const nlohmann::json j = field_of(ball, "throwAllBall", "ball_reset");
-  if (j.is_array() && j.size() == 3) return Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
-  return ball ? ball->position() : Vec3(0);
-}
-
 std::vector<int> ints(const nlohmann::json& j) {
   std::vector<int> v;
   if (j.is_array())
@@ -119,13 +112,33 @@ DemoBowler::Lane DemoBowler::look(Runtime& rt) const {
   Lane lane;
   Scene* scene = rt.engine().scene();
   if (!scene) return lane;
-  lane.ball = scene->find_any("bowlingBall");
-  lane.keeper = scene->find_any("Cube");
-  for (const char* w : {"window_gameover_single_player", "window_gameover_double_player"}) {
-    const Object* o = scene->find_any(w);
-    if (o && o->active_in_hierarchy()) lane.over = true;
+  auto doomed = [](const Object* o) { return o && o->destroy_pending(); };
+  if (sight_.scene != scene->serial() || sight_.epoch != scene->structure_epoch() || doomed(sight_.ball) ||
+      doomed(sight_.keeper) || doomed(sight_.over[0]) || doomed(sight_.over[1])) {
+    sight_ = {};
+    sight_.scene = scene->serial();
+    sight_.epoch = scene->structure_epoch();
+    sight_.ball = scene->find_any("bowlingBall");
+    sight_.keeper = scene->find_any("Cube");
+    sight_.over[0] = scene->find_any("window_gameover_single_player");
+    sight_.over[1] = scene->find_any("window_gameover_double_player");
   }
+  lane.ball = sight_.ball;
+  lane.keeper = sight_.keeper;
+  for (const Object* o : sight_.over)
+    if (o && o->active_in_hierarchy()) lane.over = true;
   return lane;
+}
+
+Vec3 DemoBowler::ball_rest(const Object* ball) const {
+  if (ball == sight_.ball && sight_.rest) return *sight_.rest;
+  const nlohmann::json j = field_of(ball, "throwAllBall", "ball_reset");
+  if (j.is_array() && j.size() == 3) {
+    const Vec3 rest(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    if (ball == sight_.ball) sight_.rest = rest;
+    return rest;
+  }
+  return ball ? ball->position() : Vec3(0);
 }
 
 DemoBowler::Card DemoBowler::card(Runtime& rt, int player) const {

@@ -60,6 +60,8 @@ class DemoBowler {
     bool over = false;         // a game-over window is showing
   };
   Lane look(Runtime& rt) const;
+  // Where a reset puts the ball (the lane's throw holds it), or the ball's own place until it does.
+  Vec3 ball_rest(const Object* ball) const;
   Card card(Runtime& rt, int player) const;
   int current_player(Runtime& rt) const;
   void plan_throw(Runtime& rt, const Lane& lane);
@@ -92,6 +94,18 @@ class DemoBowler {
   Card before_;
   std::vector<std::vector<int>> balls_;  // per player, pins of each ball, in order
   uint64_t scene_ = 0;            // the serial of the previous frame's scene
+  // What the last look found by name, kept while the scene and its structure stay the same (no
+  // object made, removed, renamed or switched on or off) and none of it is being destroyed; and
+  // the ball's reset place once the throw has set it, which it does once as it starts.
+  struct Sight {
+    uint64_t scene = 0;
+    uint64_t epoch = 0;
+    Object* ball = nullptr;
+    Object* keeper = nullptr;
+    Object* over[2] = {nullptr, nullptr};
+    std::optional<Vec3> rest;
+  };
+  mutable Sight sight_;
   int menu_wait_ = 0;             // frames before the next press on a menu screen
   std::optional<Vec2> release_at_;  // a pressed button, released on the next frame
   int games_done_ = 0;
