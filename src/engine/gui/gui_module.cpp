@@ -54,6 +54,7 @@ struct GuiModule::Impl {
   // The screen images and labels on active objects, in scene order, as gathered at the scene's
   // structure epoch: every frame draws and picks them, and the scene's shape seldom changes.
   std::vector<Element> in_scene_order;
+  std::vector<const ScreenImage*> images;  // the same images alone, in scene order, for the pointer's pick
   bool gui_components = false;  // some component on an active object has a GUI pass of its own
   uint64_t gathered_scene = 0, gathered_epoch = 0;
   std::vector<Element> elements;  // this frame's, in drawing order
@@ -174,10 +175,9 @@ ObjectRef GuiModule::pick(Scene& scene, Vec2 pointer, bool& blocked) {
   }
   impl_->gather(scene);
   const ScreenImage* best = nullptr;
-  for (const Element& e : impl_->in_scene_order) {
-    const ScreenImage* image = e.image;
+  for (const ScreenImage* image : impl_->images) {
     // Ties in depth go to the later image in scene order: it is drawn over the earlier.
-    if (image && image->raycast_target && (!best || image->depth >= best->depth) && image->hit_test(pointer))
+    if (image->raycast_target && (!best || image->depth >= best->depth) && image->hit_test(pointer))
       best = image;
   }
   return best ? best->object().ref() : ObjectRef{};
@@ -190,14 +190,16 @@ void GuiModule::Impl::gather(const Scene& scene) {
   gathered_scene = scene.serial();
   gathered_epoch = scene.structure_epoch();
   in_scene_order.clear();
+  images.clear();
   gui_components = false;
   for (const Object* o : scene.objects()) {
     if (!o->active_in_hierarchy()) continue;
     for (const auto& c : o->components()) {
       if (!c->has_type() || c->type().draws_gui) gui_components = true;
-      if (const auto* image = dynamic_cast<const ScreenImage*>(c.get()))
+      if (const auto* image = dynamic_cast<const ScreenImage*>(c.get())) {
         in_scene_order.push_back({0, image, nullptr});
-      else if (const auto* label = dynamic_cast<const ScreenLabel*>(c.get()))
+        images.push_back(image);
+      } else if (const auto* label = dynamic_cast<const ScreenLabel*>(c.get()))
         in_scene_order.push_back({0, nullptr, label});
     }
   }
