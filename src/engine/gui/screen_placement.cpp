@@ -6,9 +6,10 @@ namespace pf {
 
 Rect place_on_screen(const Object& object, Vec2 size, Vec2 offset, Vec2 pivot, Vec2 screen) {
   const float k = reference_scale(screen);
+  const LayoutColumn column = layout_column(screen);
   const Vec3 p = object.position();
   // The anchor in screen pixels with y up, then the box around it, then flipped to y down.
-  const Vec2 anchor(p.x * screen.x + offset.x * k, p.y * screen.y + offset.y * k);
+  const Vec2 anchor(column.left + p.x * column.width + offset.x * k, p.y * screen.y + offset.y * k);
   // The object's scale (with its parents') stretches the box, so a clip can make a banner pop.
   Vec2 scale(1.0f);
   for (const Object* o = &object; o; o = o->parent()) scale *= Vec2(o->local_scale());

@@ -54,6 +54,38 @@ TEST_P(ImageHit, TestsTheRectangleOnTheScreen) {
   EXPECT_EQ(image.hit_test(c.point), c.hit);
 }
 
+struct ColumnCase {
+  const char* name;
+  Vec2 screen;  // pixels
+  float x;      // the image's viewport x (100 x 100 reference pixels, centred on it)
+  Rect rect;    // where it lands
+};
+
+class LayoutColumn : public ::testing::TestWithParam<ColumnCase> {};
+
+// A landscape window keeps the portrait layout in a 405-pixel column down its middle (x 437.5 to
+// 842.5 on 1280 x 720, where a 720 x 1280 backdrop is drawn); a portrait screen as narrow as the
+// reference or narrower spreads it over its whole width.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutColumn,
+    ::testing::Values(ColumnCase{"LandscapeMiddle", {1280, 720}, 0.5f, {611.875f, 331.875f, 56.25f, 56.25f}},
+                      ColumnCase{"LandscapeRightCorner", {1280, 720}, 0.9f, {773.875f, 331.875f, 56.25f, 56.25f}},
+                      ColumnCase{"LandscapeLeftEdge", {1280, 720}, 0.0f, {409.375f, 331.875f, 56.25f, 56.25f}},
+                      ColumnCase{"Reference", {720, 1280}, 0.9f, {598, 590, 100, 100}},
+                      ColumnCase{"NarrowPhone", {1080, 2400}, 0.9f, {878.25f, 1106.25f, 187.5f, 187.5f}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_P(LayoutColumn, ViewportXRunsAcrossThePortraitColumn) {
+  const ColumnCase& c = GetParam();
+  GuiHarness h("", static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+  auto& image = h.add<ScreenImage>("Image", "ScreenImage", Vec3(c.x, 0.5f, 0));
+  const Rect r = image.screen_rect();
+  EXPECT_FLOAT_EQ(r.x, c.rect.x);
+  EXPECT_FLOAT_EQ(r.y, c.rect.y);
+  EXPECT_FLOAT_EQ(r.width, c.rect.width);
+  EXPECT_FLOAT_EQ(r.height, c.rect.height);
+}
+
 struct Layer {
   int depth = 0;
   bool active = true;
