@@ -47,7 +47,7 @@ void GuiFrame(benchmark::State& state) {
   auto& input = engine.systems().add(std::make_unique<pf::Input>());
   engine.set_frame_input(&input);
   engine.systems().add(std::make_unique<pf::AssetCatalog>(std::vector<fs::path>{root}));
-  engine.add_module(std::make_unique<pf::GuiModule>(false, false));
+  engine.add_module(std::make_unique<pf::GuiModule>(false));
   engine.set_scene(std::make_unique<pf::Scene>(engine, "bench", -1));
   pf::Scene& scene = *engine.scene();
   for (int i = 0; i < 30; ++i) {

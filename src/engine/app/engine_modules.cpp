@@ -49,8 +49,8 @@ void install_engine_modules(Runtime& runtime) {
       runtime.stop(kExitNoDisplay);
     }
   }
-  engine.add_module(std::make_unique<GuiModule>(engine.has_display(), runtime.options().gles,
-                                                /*lays_out_without_gl=*/false, runtime.data_folder()));
+  engine.add_module(std::make_unique<GuiModule>(engine.has_display(), /*lays_out_without_gl=*/false,
+                                                runtime.data_folder()));
 }
 
 }  // namespace pf

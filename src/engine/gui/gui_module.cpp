@@ -40,7 +40,7 @@ struct Element {
 };
 
 struct GuiModule::Impl {
-  bool want_gl = false, gles = false, lays_out_without_gl = true;
+  bool want_gl = false, lays_out_without_gl = true;
   fs::path cache_folder;  // where a window keeps its baked font atlas (none when empty)
   bool use_gl = false;  // GL is there and the GUI's renderer is set up
   std::unique_ptr<GuiRenderer> renderer;
@@ -80,11 +80,10 @@ struct GuiModule::Impl {
   void close_frame();
 };
 
-GuiModule::GuiModule(bool has_gl, bool gles, bool lays_out_without_gl, fs::path cache_folder)
+GuiModule::GuiModule(bool has_gl, bool lays_out_without_gl, fs::path cache_folder)
     : impl_(std::make_unique<Impl>()) {
   impl_->want_gl = has_gl;
   impl_->cache_folder = std::move(cache_folder);
-  impl_->gles = gles;
   impl_->lays_out_without_gl = lays_out_without_gl;
   IMGUI_CHECKVERSION();
   ImGuiContext* previous = ImGui::GetCurrentContext();

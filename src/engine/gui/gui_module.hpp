@@ -18,12 +18,13 @@ namespace pf {
 
 class GuiModule final : public Module {
  public:
-  // `has_gl`: a GL context is current when draw runs; `gles`: it is OpenGL ES 3.0 (else 3.3 core).
+  // `has_gl`: a GL context (OpenGL 3.3 core or ES 3.0: the renderer serves both) is current when
+  // draw runs.
   // `lays_out_without_gl`: without GL, screen images and labels still go into the draw data (for
   // checks of it); a headless game leaves them out, as nothing would ever show them. The GUI
   // pass runs either way. `cache_folder`: where a window keeps its baked font atlas between runs
   // (the data folder; empty: nowhere).
-  GuiModule(bool has_gl, bool gles, bool lays_out_without_gl = true, std::filesystem::path cache_folder = {});
+  GuiModule(bool has_gl, bool lays_out_without_gl = true, std::filesystem::path cache_folder = {});
   ~GuiModule() override;
   GuiModule(const GuiModule&) = delete;
   GuiModule& operator=(const GuiModule&) = delete;

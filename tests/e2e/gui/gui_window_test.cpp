@@ -20,7 +20,7 @@ class GuiWindow : public ::testing::TestWithParam<bool> {
     if (!e2e::display().ok()) GTEST_SKIP() << e2e::display().why();
     window_ = std::make_unique<e2e::TestWindow>(360, 640, GetParam());
     if (!window_->ok()) GTEST_SKIP() << window_->why();
-    harness_ = std::make_unique<GuiHarness>("window", 360, 640, true, GetParam());
+    harness_ = std::make_unique<GuiHarness>("window", 360, 640, true);
   }
   void TearDown() override {
     harness_.reset();  // the GUI's GL objects go while the context is there

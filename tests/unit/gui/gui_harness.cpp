@@ -26,7 +26,7 @@ static void write_picture(const fs::path& file, int w, int h, unsigned char r, u
   ASSERT_TRUE(stbi_write_png(file.string().c_str(), w, h, 4, px.data(), w * 4));
 }
 
-GuiHarness::GuiHarness(const std::string& scene, int width, int height, bool has_gl, bool gles) {
+GuiHarness::GuiHarness(const std::string& scene, int width, int height, bool has_gl) {
   const fs::path root = assets_.path();
   fs::create_directories(root / "textures");
   write_picture(root / "textures" / "red.png", 16, 16, 255, 0, 0);
@@ -47,7 +47,7 @@ GuiHarness::GuiHarness(const std::string& scene, int width, int height, bool has
   engine_->set_frame_input(input_);
   auto& catalog = engine_->systems().add(std::make_unique<AssetCatalog>(std::vector<fs::path>{root}));
   engine_->systems().add<SceneSource>(std::make_unique<SceneLoader>(catalog));
-  gui_ = &engine_->add_module(std::make_unique<GuiModule>(has_gl, gles));
+  gui_ = &engine_->add_module(std::make_unique<GuiModule>(has_gl));
   const std::string file = (root / "scenes" / ((scene.empty() ? "empty" : scene) + ".json")).string();
   if (!engine_->load_scene_now({file})) ADD_FAILURE() << "cannot load " << file;
 }

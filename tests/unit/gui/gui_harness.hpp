@@ -18,9 +18,8 @@ inline constexpr const char* kPictures[] = {"red", "blue", "wide"};
 class GuiHarness {
  public:
   // Loads a scene of tests/fixtures/gui/scenes by name ("" gives an empty scene); 720x1280 screen.
-  // `has_gl`, `gles`: the GUI draws with the current GL context (a window test).
-  explicit GuiHarness(const std::string& scene, int width = 720, int height = 1280, bool has_gl = false,
-                      bool gles = false);
+  // `has_gl`: the GUI draws with the current GL context (a window test).
+  explicit GuiHarness(const std::string& scene, int width = 720, int height = 1280, bool has_gl = false);
   ~GuiHarness();
 
   Engine& engine() { return *engine_; }
