@@ -47,6 +47,7 @@ struct Band {
   const char* name;
   Style style;
   float from_x, to_x;  // where the ball should cross the head pin's line
+  bool on_the_nose = false;  // aimed at the head pin's nose alone: counted there, not in every band
 };
 
 // Release x for a wanted crossing, from two trial balls: the crossing moves with the release in a
@@ -153,14 +154,20 @@ int main(int argc, char** argv) {
   }
   const std::vector<Band> bands = {
       {"pocket, hooked", kHooked, 0.7f, 1.6f},     {"pocket, straight", kStraight, 0.7f, 1.6f},
-      // A hit on the head pin's nose: the ball's centre within a board and a half of the pin's.
+      // On the head pin: the ball's centre within a board and a half of the pin's (boards 19 to 21).
       {"head pin, hooked", kHooked, -0.6f, 0.6f},  {"head pin, straight", kStraight, -0.6f, 0.6f},
       {"Brooklyn, hooked", kHooked, -1.6f, -0.7f}, {"Brooklyn, straight", kStraight, -1.6f, -0.7f},
+      // Dead on: aimed within half a board of the head pin's centre, for a sample of its own.
+      {"head pin's nose, hooked", kHooked, -kHalfBoard, kHalfBoard, true},
+      {"head pin's nose, straight", kStraight, -kHalfBoard, kHalfBoard, true},
   };
 
   std::vector<BallResult> all;
   Tally every_band;
-  Tally nose;  // head-pin balls whose centre crossed within half a board of the pin's
+  // Balls of the head-pin and nose bands whose centre crossed within half a board of the pin's,
+  // both styles and by style.
+  Tally nose;
+  std::map<std::string, Tally> nose_by_style;
   // Pocket and head-pin balls by the board they crossed on, per style: how carry falls from the
   // pocket to the nose.
   std::map<int, std::map<std::string, Tally>> by_board;
@@ -183,8 +190,11 @@ int main(int argc, char** argv) {
           const float x = band.from_x + (band.to_x - band.from_x) * (static_cast<float>(i) + 0.5f) / per_speed;
           const BallResult r = aimed_ball(lane, band.style, aim, z, x);
           t.add(r);
-          every_band.add(r);
-          if (std::string(band.name).starts_with("head pin") && std::abs(r.x_at_pins) < kHalfBoard) nose.add(r);
+          if (!band.on_the_nose) every_band.add(r);
+          if (std::string(band.name).starts_with("head pin") && std::abs(r.x_at_pins) < kHalfBoard) {
+            nose.add(r);
+            nose_by_style[band.style.name].add(r);
+          }
           if (!std::string(band.name).starts_with("Brooklyn") && r.reached_pins)
             by_board[board_of(r.x_at_pins)][band.style.name].add(r);
           all.push_back(r);
@@ -198,13 +208,19 @@ int main(int argc, char** argv) {
                  fixed(strike_pct, 0) + " %; " + fixed(100.0 * t.splits / t.balls, 0) + " %; " + t.common_leaves(4),
                  "", ""});
     }
-    if (nose.balls > 0)
+    if (nose.balls > 0) {
+      std::string by_style;
+      for (const auto& [style, t] : nose_by_style)
+        by_style += "; " + style + " " + std::to_string(t.strikes) + " of " + std::to_string(t.balls) + " strikes, " +
+                    fixed(100.0 * t.splits / t.balls, 0) + " % splits";
+      const bool splits_mostly = 2 * nose.splits > nose.balls;
       print_row({"carry, the head pin's nose, both styles (" + std::to_string(nose.balls) + " balls, crossing within " +
                      fixed(kHalfBoard, 2) + " of its centre)",
-                 "strikes; splits; common leaves",
-                 fixed(100.0 * nose.strikes / nose.balls, 0) + " %; " + fixed(100.0 * nose.splits / nose.balls, 0) +
-                     " %; " + nose.common_leaves(4),
-                 "", ""});
+                 "strikes; splits; common leaves; by style",
+                 fixed(100.0 * nose.strikes / nose.balls, 0) + " % (" + std::to_string(nose.strikes) + "); " +
+                     fixed(100.0 * nose.splits / nose.balls, 0) + " %; " + nose.common_leaves(4) + by_style,
+                 "splits more often than not, strikes sometimes", verdict(splits_mostly && nose.strikes > 0)});
+    }
     for (auto it = by_board.rbegin(); it != by_board.rend(); ++it) {
       const int board = it->first;
       std::string result;
