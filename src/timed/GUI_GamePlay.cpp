@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/gui/gui.hpp"
+#include "engine/gui/screen_placement.hpp"
 #include "state/class_values.hpp"
 #include "state/keys.hpp"
 #include "state/settings.hpp"
@@ -68,8 +69,12 @@ void GUI_GamePlay::on_gui() {
   timed::OverlayScreenView screen;
   if (!timed::overlay_screen(state::GUI_GamePlay::whichShowMenu, tc::curStage, tc::curScore, screen)) return;
 
-  const timed::OverlayLayout layout = timed::overlay_layout(W, H);
-  gui::draw_texture(layout.background, bgTexture);
+  // The backdrop covers the screen; the rest is laid out in the portrait column of a wide screen
+  // (all of a portrait one), as the screen images are.
+  gui::draw_texture(timed::overlay_layout(W, H).background, bgTexture);
+  const LayoutColumn column = layout_column(Vec2(static_cast<float>(W), static_cast<float>(H)));
+  gui::begin_group(Rect{column.left, 0, column.width, static_cast<float>(H)});
+  const timed::OverlayLayout layout = timed::overlay_layout(static_cast<int>(column.width), H);
   gui::label(layout.title, screen.title);
   if (!screen.score_row.empty()) gui::label(layout.score_row, screen.score_row);
   if (!screen.target_row.empty()) gui::label(layout.target_row, screen.target_row);
@@ -81,6 +86,7 @@ void GUI_GamePlay::on_gui() {
   for (const timed::OverlayButton& b : screen.buttons)
     if (gui::button(layout.buttons[b.place - 1], "", b.style)) perform(b.action);
   if (screen.sound_button) sound_button(layout.sound_button);
+  gui::end_group();
   gui::end_group();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/gui/gui.hpp"
+#include "engine/gui/screen_placement.hpp"
 #include "engine/input/input.hpp"
 #include "state/keys.hpp"
 #include "state/settings.hpp"
@@ -13,7 +14,6 @@
 
 namespace pf {
 
-static constexpr float kRowHeight = 40;
 
 void highScores::describe(Describer<highScores>& d) {
   d.field("highScoresString", &highScores::highScoresString)
@@ -41,21 +41,30 @@ void highScores::on_start() {
 }
 
 void highScores::on_gui() {
-  const int W = engine().screen_width();
   const int H = engine().screen_height();
-  const auto w = static_cast<float>(W), h = static_cast<float>(H);
+  const auto h = static_cast<float>(H);
   gui::set_skin(gui::load_skin(skin1));
-  gui::box(Rect{0, 0, w, h});
+  gui::box(Rect{0, 0, static_cast<float>(engine().screen_width()), h});
+  // The table keeps to the portrait column of a wide screen (all of a portrait one).
+  const Vec2 screen(static_cast<float>(engine().screen_width()), h);
+  const LayoutColumn column = layout_column(screen);
+  const auto w = static_cast<float>(static_cast<int>(column.width));
+  // Rows and their text grow and shrink with the screen, as the menu's panel around them does.
+  const float scale = reference_scale(screen);
+  gui::begin_group(Rect{column.left, 0, column.width, h});
+  gui::set_text_scale(scale);
   gui::begin_scroll_view(Rect{w / 5.5f, static_cast<float>(H / 6), w / 1.5f, h / 1.2f}, scrollPosition,
                          Rect{0, 0, 0, h / 1.5f});
   log("high " + std::to_string(timed::high_score_lines(highScoresString)));
   for (const timed::HighScoreRow& row : timed::high_score_rows(highScoresString)) {
     gui::set_label_text_color(row.color);
-    const float y = kRowHeight * static_cast<float>(row.line);
-    gui::label(Rect{namesSpace, y, static_cast<float>(W / 2), kRowHeight}, row.name);
-    gui::label(Rect{scoreSpace + static_cast<float>(W / 2), y, w, kRowHeight}, row.score);
+    const timed::HighScoreRowRects at = timed::high_score_row_rects(w, scale, namesSpace, scoreSpace, row.line);
+    gui::label(at.name, row.name);
+    gui::label(at.score, row.score);
   }
   gui::end_scroll_view();
+  gui::set_text_scale(1.0f);
+  gui::end_group();
   const Input& input = engine().systems().get<Input>();
   if (engine().platform_code() == static_cast<int>(PlatformCode::Android) && input.key_up(kBackKey))
     object().set_active(false);

@@ -32,6 +32,15 @@ std::vector<std::string> split_dropping_empty(std::string_view text, char separa
 
 size_t high_score_lines(std::string_view table) { return split_dropping_empty(table, '\n').size(); }
 
+HighScoreRowRects high_score_row_rects(float column_width, float scale, float names_space, float score_space,
+                                       int line) {
+  constexpr float kRowHeight = 40;
+  const float h = kRowHeight * scale, y = h * static_cast<float>(line);
+  // The middle as a whole pixel, as the table always placed it.
+  const float middle = static_cast<float>(static_cast<int>(column_width) / 2);
+  return {Rect{names_space * scale, y, middle, h}, Rect{score_space * scale + middle, y, column_width, h}};
+}
+
 std::vector<HighScoreRow> high_score_rows(std::string_view table) {
   static const Vec4 kPlaces[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 1, 1, 1}};
   const std::vector<std::string> lines = split_dropping_empty(table, '\n');

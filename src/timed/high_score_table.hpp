@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/gui/rect.hpp"
 
 namespace pf::timed {
 
@@ -44,5 +45,15 @@ struct HighScoreRow {
 std::vector<HighScoreRow> high_score_rows(std::string_view table);
 // The number of non-empty lines of a table.
 size_t high_score_lines(std::string_view table);
+
+// Where a row's name and score go in the panel's scroll view, for a layout `column_width` pixels
+// wide drawn at `scale` (screen pixels per pixel of a 1280-high screen): rows 40 high, the names
+// `names_space` in, the scores `score_space` right of the middle, all scaled; on a 720 x 1280
+// screen exactly those pixels.
+struct HighScoreRowRects {
+  Rect name, score;
+};
+HighScoreRowRects high_score_row_rects(float column_width, float scale, float names_space, float score_space,
+                                       int line);
 
 }  // namespace pf::timed

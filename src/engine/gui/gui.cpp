@@ -56,6 +56,15 @@ void set_label_text_color(Vec4 rgba) {
   if (auto* g = pass("set_label_text_color")) g->label_color = rgba;
 }
 
+float text_scale() {
+  auto* g = ImmediateGui::current();
+  return g ? g->text_scale : 1.0f;
+}
+
+void set_text_scale(float factor) {
+  if (auto* g = pass("set_text_scale")) g->text_scale = factor > 0 && std::isfinite(factor) ? factor : 1.0f;
+}
+
 Vec4 color() {
   auto* g = ImmediateGui::current();
   return g ? g->tint : Vec4(1.0f);

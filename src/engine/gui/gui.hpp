@@ -45,6 +45,10 @@ void set_label_text_color(Vec4 rgba);
 // A colour multiplying everything drawn next (RGBA, 0..1; white by default).
 Vec4 color();
 void set_color(Vec4 rgba);
+// A factor on the skin's font sizes for the text drawn next in this pass (1 by default): a screen
+// laid out in pixels of a 1280-high screen draws its text at the screen's own scale.
+float text_scale();
+void set_text_scale(float factor);
 
 // ---- controls
 // Text in a rectangle.

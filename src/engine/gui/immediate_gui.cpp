@@ -47,6 +47,7 @@ void ImmediateGui::before_component() {
   skin = nullptr;
   label_color.reset();
   tint = Vec4(1.0f);
+  text_scale = 1.0f;
   matrix = gui::Matrix(1.0f);
 }
 
@@ -134,8 +135,8 @@ Rect ImmediateGui::padded(const Rect& r, const gui::Edges& p) {
 TextLook ImmediateGui::text_look(std::string_view style_name, const gui::Style& s,
                                  const gui::StyleState& state) {
   TextLook look;
-  look.pixels = s.font_size;
-  look.font = fonts_.font(s.bold, s.font_size);
+  look.pixels = s.font_size * text_scale;
+  look.font = fonts_.font(s.bold, look.pixels);
   look.color = text_color(style_name, state);
   look.alignment = s.alignment;
   look.wrap = s.word_wrap;

@@ -124,6 +124,7 @@ class ImmediateGui {
   const gui::Skin* skin = nullptr;
   std::optional<Vec4> label_color;
   Vec4 tint{1.0f};
+  float text_scale = 1.0f;
   gui::Matrix matrix{1.0f};
 
  private:

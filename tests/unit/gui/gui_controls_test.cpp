@@ -221,13 +221,15 @@ TEST(GuiPass, EachComponentStartsAfresh) {
   first.run = [&] {
     set_skin(load_skin({"menu"}));
     set_label_text_color({1, 0, 0, 1});
+    set_text_scale(0.5f);
     rotate_around_pivot(90, {10, 10});
     rotated = matrix() * Vec3(20, 10, 1);
     begin_group({50, 50, 100, 100});  // left open
   };
   bool fresh = false;
   second.run = [&] {
-    fresh = &skin() == &Skin::built_in() && matrix() == Matrix(1.0f) && label_text_color() == Vec4(1.0f);
+    fresh = &skin() == &Skin::built_in() && matrix() == Matrix(1.0f) && label_text_color() == Vec4(1.0f) &&
+            text_scale() == 1.0f;
   };
   h.frames(2);
   EXPECT_NEAR(rotated.x, 10.0f, 1e-4f);

@@ -102,6 +102,28 @@ TEST(HighScorePanel, ALineWithoutTwoFieldsKeepsItsPlaceBlank) {
   EXPECT_EQ(high_score_lines("Ann|30\n|20\nbroken\nBob|10\n\n"), 4u);
 }
 
+// Rows 40 pixels high on a 720 x 1280 screen, names 10 in, scores 20 right of the middle; a
+// smaller screen shrinks them all, so ten rows fit the panel drawn around them at its size.
+TEST(HighScorePanel, RowsScaleWithTheScreen) {
+  struct Case {
+    float width, scale;
+    int line;
+    Rect name, score;
+  };
+  const Case cases[] = {
+      {720, 1.0f, 0, {10, 0, 360, 40}, {380, 0, 720, 40}},
+      {720, 1.0f, 9, {10, 360, 360, 40}, {380, 360, 720, 40}},
+      {360, 0.5f, 9, {5, 180, 180, 20}, {190, 180, 360, 20}},
+      {405, 0.5625f, 2, {5.625f, 45, 202, 22.5f}, {213.25f, 45, 405, 22.5f}},  // a 1280 x 720 window's column
+      {1080, 1.875f, 1, {18.75f, 75, 540, 75}, {577.5f, 75, 1080, 75}},
+  };
+  for (const Case& c : cases) {
+    const HighScoreRowRects r = high_score_row_rects(c.width, c.scale, 10, 20, c.line);
+    EXPECT_EQ(r.name, c.name) << c.width << " wide, line " << c.line;
+    EXPECT_EQ(r.score, c.score) << c.width << " wide, line " << c.line;
+  }
+}
+
 TEST(HighScorePanel, CleanRemovesSlashesAndBars) {
   EXPECT_EQ(highScores::Clean("a/b|c//|d"), "abcd");
   EXPECT_EQ(highScores::Clean("Ann"), "Ann");
