@@ -5,6 +5,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/text_form.hpp"
+#include "engine/gui/screen_placement.hpp"
 #include "engine/input/input.hpp"
 #include "state/class_values.hpp"
 
@@ -51,12 +52,15 @@ void Gallery::swipe(Vec2 at) {
   if (!on_carousel(at)) return;
   const float x = input.pointer_position().x;
   const float x0 = MouseIniPos;
-  const auto width = static_cast<float>(engine().screen_width());
+  const Vec2 screen(static_cast<float>(engine().screen_width()), static_cast<float>(engine().screen_height()));
+  // The pictures sit in the layout's column (all of a portrait screen), so a drag moves them by
+  // that column's width.
+  const float across = layout_column(screen).width;
   if (input.button_down()) {
     MouseIniPos = x;
   } else if (input.button_held()) {
-    if (x > 0 && x < width && (x < x0 - kDeadZone || x > x0 + kDeadZone))
-      set_position(position() + (x - x0) / kGlide / width);
+    if (x > 0 && x < screen.x && (x < x0 - kDeadZone || x > x0 + kDeadZone))
+      set_position(position() + (x - x0) / kGlide / across);
   } else if (input.button_up()) {
     const int32_t level = state::Gallery::currentLevel;
     if (x > x0 + kDeadZone) {
