@@ -40,6 +40,11 @@ VirtualDisplay::VirtualDisplay() {
   }
   name_ = ":" + number;
   setenv("DISPLAY", name_.c_str(), 1);
+  // With no session bus, opening SDL's video (its input-method probe) has libdbus autolaunch one
+  // through the display, and several programs starting at once on one display can wait on that
+  // for ever (seen: 7 of 150 starts under load). The programs under test need no bus: point them
+  // at one that is not there, so the probe gives up at once. A real session bus is kept.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/pinfall-tests-no-session-bus", 0);
 }
 
 VirtualDisplay::~VirtualDisplay() = default;
