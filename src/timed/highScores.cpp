@@ -14,7 +14,6 @@
 
 namespace pf {
 
-
 void highScores::describe(Describer<highScores>& d) {
   d.field("highScoresString", &highScores::highScoresString)
       .field("skin1", &highScores::skin1)

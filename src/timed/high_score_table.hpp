@@ -34,7 +34,7 @@ std::vector<std::string> split_dropping_empty(std::string_view text, char separa
 
 // One row of the high-score panel.
 struct HighScoreRow {
-  int line = 0;       // from 0: the row's place, 40 pixels each
+  int line = 0;       // from 0: the row's place (see high_score_row_rects)
   std::string name;   // "1 . Player"
   std::string score;  // "0"
   Vec4 color{1.0f};   // red, green and cyan for the first three lines, else white

@@ -4,6 +4,8 @@
 // high, and are scaled by the real screen height / 1280, so a layout looks the same on any
 // portrait screen.
 
+#include <algorithm>
+
 #include "engine/core/math.hpp"
 #include "engine/gui/rect.hpp"
 
@@ -26,15 +28,14 @@ struct LayoutColumn {
   float left = 0, width = 0;
 };
 inline LayoutColumn layout_column(Vec2 screen) {
-  const float width = screen.x < kReferenceWidth * reference_scale(screen) ? screen.x
-                                                                            : kReferenceWidth * reference_scale(screen);
+  const float width = std::min(screen.x, kReferenceWidth * reference_scale(screen));
   return {(screen.x - width) / 2, width};
 }
 
 // The screen rectangle (pixels, top-left origin) of a box of `size` reference pixels whose `pivot`
-// (0..1 of the box, (0, 0) its lower-left corner) is at the object's viewport position (x across the layout column) plus
-// `offset` reference pixels (x right, y up), stretched by the object's x and y scale (its parents'
-// included).
+// (0..1 of the box, (0, 0) its lower-left corner) is at the object's viewport position (x across
+// the layout column) plus `offset` reference pixels (x right, y up), stretched by the object's x
+// and y scale (its parents' included).
 Rect place_on_screen(const Object& object, Vec2 size, Vec2 offset, Vec2 pivot, Vec2 screen);
 
 }  // namespace pf
