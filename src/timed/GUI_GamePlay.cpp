@@ -1,5 +1,7 @@
 #include "timed/GUI_GamePlay.hpp"
 
+#include <algorithm>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/gui/gui.hpp"
@@ -75,9 +77,15 @@ void GUI_GamePlay::on_gui() {
   const LayoutColumn column = layout_column(Vec2(static_cast<float>(W), static_cast<float>(H)));
   gui::begin_group(Rect{column.left, 0, column.width, static_cast<float>(H)});
   const timed::OverlayLayout layout = timed::overlay_layout(static_cast<int>(column.width), H);
-  gui::label(layout.title, screen.title);
-  if (!screen.score_row.empty()) gui::label(layout.score_row, screen.score_row);
-  if (!screen.target_row.empty()) gui::label(layout.target_row, screen.target_row);
+  // The rows' centred text keeps a margin to the column's edges, drawn smaller where the skin's
+  // size would run past them (the big skin in a column narrower than the 720 it was made for).
+  const float margin = column.width / 24;
+  const auto row = [margin](Rect r, const std::string& text) {
+    gui::fitted_label(Rect{r.x + margin, r.y, std::max(0.0f, r.width - 2 * margin), r.height}, text);
+  };
+  row(layout.title, screen.title);
+  if (!screen.score_row.empty()) row(layout.score_row, screen.score_row);
+  if (!screen.target_row.empty()) row(layout.target_row, screen.target_row);
   gui::begin_group(layout.panel);
   if (screen.name_field) {
     gui::text_field(layout.name_field, playerName, kNameLength);

@@ -85,6 +85,29 @@ void label(const Rect& r, std::string_view text, std::string_view style) {
   g->paint_text(g->text_look(style, st, st.normal), text, ImmediateGui::padded(s, st.padding));
 }
 
+void fitted_label(const Rect& r, std::string_view text, std::string_view style) {
+  auto* g = pass("fitted_label");
+  if (!g) return;
+  const Rect s = g->to_screen(r);
+  const Style& st = g->style(style);
+  g->paint_background(st, st.normal, s);
+  const Rect inner = ImmediateGui::padded(s, st.padding);
+  const float kept = g->text_scale;
+  TextLook look = g->text_look(style, st, st.normal);
+  look.wrap = false;
+  // A smaller size may come from another baked font, whose widths are not exactly in proportion:
+  // measured again, and made smaller once more if it still runs over.
+  for (int tries = 0; tries < 3; ++tries) {
+    const float width = measure_text(look, text, 0).x;
+    if (width <= inner.width || width <= 0 || inner.width <= 0) break;
+    g->text_scale *= inner.width / width;
+    look = g->text_look(style, st, st.normal);
+    look.wrap = false;
+  }
+  g->text_scale = kept;
+  g->paint_text(look, text, inner);
+}
+
 void box(const Rect& r, std::string_view text, std::string_view style) {
   auto* g = pass("box");
   if (!g) return;

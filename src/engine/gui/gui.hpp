@@ -53,6 +53,10 @@ void set_text_scale(float factor);
 // ---- controls
 // Text in a rectangle.
 void label(const Rect& r, std::string_view text, std::string_view style = "label");
+// A label on one line whose text is drawn smaller, never larger, where at the style's size it would
+// run past the rectangle's width (less the style's padding): a skin made for a wide screen stays
+// whole on a narrow one.
+void fitted_label(const Rect& r, std::string_view text, std::string_view style = "label");
 // A clickable button with text or a picture; true on the frame the press is released over it.
 bool button(const Rect& r, std::string_view text, std::string_view style = "button");
 bool button(const Rect& r, const TextureRef& image, std::string_view style = "button");

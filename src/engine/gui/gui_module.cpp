@@ -408,6 +408,22 @@ std::vector<uintptr_t> GuiModule::drawn_texture_ids() const {
   return ids;
 }
 
+Rect GuiModule::drawn_bounds() const {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(impl_->context);
+  const ImDrawData* d = ImGui::GetDrawData();
+  ImVec2 lo(FLT_MAX, FLT_MAX), hi(-FLT_MAX, -FLT_MAX);
+  if (d && d->Valid)
+    for (int i = 0; i < d->CmdListsCount; ++i)
+      for (const ImDrawVert& v : d->CmdLists[i]->VtxBuffer) {
+        lo = ImVec2(std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y));
+        hi = ImVec2(std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y));
+      }
+  ImGui::SetCurrentContext(previous);
+  if (lo.x > hi.x) return Rect{};
+  return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 uintptr_t GuiModule::texture_id(std::string_view name) {
   // Before the first frame the asset folder is not known yet.
   return impl_->started ? impl_->textures.get(name).id : 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/module.hpp"
+#include "engine/gui/rect.hpp"
 
 namespace pf {
 
@@ -49,6 +50,9 @@ class GuiModule final : public Module {
 
   // The texture ids the last frame's draw data used, in drawing order (for checks).
   std::vector<uintptr_t> drawn_texture_ids() const;
+  // The box around every vertex of the last frame's draw data, screen pixels; empty when nothing
+  // was drawn (for checks).
+  Rect drawn_bounds() const;
   // The id a texture is drawn with (0 when missing); loads it when needed.
   uintptr_t texture_id(std::string_view name);
 

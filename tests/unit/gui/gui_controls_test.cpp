@@ -1,6 +1,9 @@
 // The immediate-mode controls driven through the engine's Input, headless.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "engine/app/state_dump.hpp"
 #include "engine/gui/gui.hpp"
 #include "engine/gui/screen_image.hpp"
@@ -235,6 +238,37 @@ TEST(GuiPass, EachComponentStartsAfresh) {
   EXPECT_NEAR(rotated.x, 10.0f, 1e-4f);
   EXPECT_NEAR(rotated.y, 20.0f, 1e-4f) << "clockwise on a screen whose y points down";
   EXPECT_TRUE(fresh);
+}
+
+// The width of what one label draws, alone on the screen.
+static float drawn_width(const std::function<void()>& draw) {
+  GuiHarness h("");
+  h.add<GuiProbe>("Probe", "GuiProbe", Vec3(0)).run = draw;
+  h.frames(2);
+  return h.gui().drawn_bounds().width;
+}
+
+TEST(FittedLabel, DrawsSmallerOnlyTextThatWouldRunPastItsRectangle) {
+  static constexpr std::string_view kRow = "Target           30";
+  const float natural = drawn_width([] { label({0, 100, 720, 80}, kRow); });
+  ASSERT_GT(natural, 100.0f);
+  struct Case {
+    const char* what;
+    float width;  // of the rectangle, as a share of the text's natural width
+  };
+  for (const Case& c : {Case{"a rectangle with room to spare", 1.5f}, Case{"one just wide enough", 1.02f},
+                        Case{"one a little too narrow", 0.9f}, Case{"one half as wide", 0.5f}}) {
+    const float room = natural * c.width;
+    const float fitted = drawn_width([&] { fitted_label({10, 100, room, 80}, kRow); });
+    if (c.width >= 1.0f) {
+      EXPECT_FLOAT_EQ(fitted, natural) << c.what << ": drawn as a label";
+    } else {
+      EXPECT_LE(fitted, room) << c.what;
+      EXPECT_GE(fitted, 0.85f * room) << c.what << ": no smaller than it needs";
+    }
+  }
+  EXPECT_FLOAT_EQ(drawn_width([] { fitted_label({0, 100, 0, 80}, kRow); }), natural)
+      << "a rectangle of no width: nothing to fit to";
 }
 
 TEST(GuiPass, CallsOutsideAPassDoNothing) {
