@@ -76,36 +76,42 @@ void set_color(Vec4 rgba) {
 
 // ---- 2. controls -----------------------------------------------------------------------------
 
-void label(const Rect& r, std::string_view text, std::string_view style) {
-  auto* g = pass("label");
+// A label's text, in one line made smaller where it would run past the box (`fit`).
+static void label_text(ImmediateGui& g, std::string_view text, std::string_view style, const Style& st,
+                       const Rect& inner, bool fit) {
+  TextLook look = g.text_look(style, st, st.normal);
+  if (fit) {
+    look.wrap = false;
+    const float kept = g.text_scale;
+    // A smaller size may come from another baked font, whose widths are not exactly in proportion:
+    // measured again, and made smaller once more if it still runs over.
+    for (int tries = 0; tries < 3; ++tries) {
+      const float width = measure_text(look, text, 0).x;
+      if (width <= inner.width || width <= 0 || inner.width <= 0) break;
+      g.text_scale *= inner.width / width;
+      look = g.text_look(style, st, st.normal);
+      look.wrap = false;
+    }
+    g.text_scale = kept;
+  }
+  g.paint_text(look, text, inner);
+}
+
+static void label_with(const char* call, const Rect& r, std::string_view text, std::string_view style, bool fit) {
+  auto* g = pass(call);
   if (!g) return;
   const Rect s = g->to_screen(r);
   const Style& st = g->style(style);
   g->paint_background(st, st.normal, s);
-  g->paint_text(g->text_look(style, st, st.normal), text, ImmediateGui::padded(s, st.padding));
+  label_text(*g, text, style, st, ImmediateGui::padded(s, st.padding), fit);
+}
+
+void label(const Rect& r, std::string_view text, std::string_view style) {
+  label_with("label", r, text, style, false);
 }
 
 void fitted_label(const Rect& r, std::string_view text, std::string_view style) {
-  auto* g = pass("fitted_label");
-  if (!g) return;
-  const Rect s = g->to_screen(r);
-  const Style& st = g->style(style);
-  g->paint_background(st, st.normal, s);
-  const Rect inner = ImmediateGui::padded(s, st.padding);
-  const float kept = g->text_scale;
-  TextLook look = g->text_look(style, st, st.normal);
-  look.wrap = false;
-  // A smaller size may come from another baked font, whose widths are not exactly in proportion:
-  // measured again, and made smaller once more if it still runs over.
-  for (int tries = 0; tries < 3; ++tries) {
-    const float width = measure_text(look, text, 0).x;
-    if (width <= inner.width || width <= 0 || inner.width <= 0) break;
-    g->text_scale *= inner.width / width;
-    look = g->text_look(style, st, st.normal);
-    look.wrap = false;
-  }
-  g->text_scale = kept;
-  g->paint_text(look, text, inner);
+  label_with("fitted_label", r, text, style, true);
 }
 
 void box(const Rect& r, std::string_view text, std::string_view style) {
