@@ -53,9 +53,9 @@ void Gallery::swipe(Vec2 at) {
   const float x = input.pointer_position().x;
   const float x0 = MouseIniPos;
   const Vec2 screen(static_cast<float>(engine().screen_width()), static_cast<float>(engine().screen_height()));
-  // The pictures sit in the layout's column (all of a portrait screen), so a drag moves them by
-  // that column's width.
-  const float across = layout_column(screen).width;
+  // The pictures sit in the layout box (all of a 9:16 screen), so a drag moves them by the box's
+  // width.
+  const float across = layout_box(screen).width;
   if (input.button_down()) {
     MouseIniPos = x;
   } else if (input.button_held()) {

@@ -68,32 +68,37 @@ void GUI_GamePlay::on_gui() {
   const int W = engine().screen_width();
   const int H = engine().screen_height();
   gui::set_skin(gui::load_skin(skin_for(H)));
-  timed::OverlayScreenView screen;
-  if (!timed::overlay_screen(state::GUI_GamePlay::whichShowMenu, tc::curStage, tc::curScore, screen)) return;
+  timed::OverlayScreenView screen_view;
+  if (!timed::overlay_screen(state::GUI_GamePlay::whichShowMenu, tc::curStage, tc::curScore, screen_view))
+    return;
 
-  // The backdrop covers the screen; the rest is laid out in the portrait column of a wide screen
-  // (all of a portrait one), as the screen images are.
+  // The backdrop covers the screen; the rest is laid out in the layout box (the portrait column of
+  // a wide screen, the band across a tall one, all of a 9:16 one), as the screen images are, and
+  // the big skin's text is scaled with it, from its own size on a 720 x 1280 screen.
   gui::draw_texture(timed::overlay_layout(W, H).background, bgTexture);
-  const LayoutColumn column = layout_column(Vec2(static_cast<float>(W), static_cast<float>(H)));
-  gui::begin_group(Rect{column.left, 0, column.width, static_cast<float>(H)});
-  const timed::OverlayLayout layout = timed::overlay_layout(static_cast<int>(column.width), H);
-  // The rows' centred text keeps a margin to the column's edges, drawn smaller where the skin's
-  // size would run past them (the big skin in a column narrower than the 720 it was made for).
-  const float margin = column.width / 24;
+  const Vec2 screen(static_cast<float>(W), static_cast<float>(H));
+  const LayoutBox area = layout_box(screen);
+  if (&skin_for(H) == &mainSkin) gui::set_text_scale(reference_scale(screen));
+  gui::begin_group(Rect{area.left, area.top, area.width, area.height});
+  const timed::OverlayLayout layout =
+      timed::overlay_layout(static_cast<int>(area.width), static_cast<int>(area.height));
+  // The rows' centred text keeps a margin to the box's edges, drawn smaller where the skin's size
+  // would still run past them.
+  const float margin = area.width / 24;
   const auto row = [margin](Rect r, const std::string& text) {
     gui::fitted_label(Rect{r.x + margin, r.y, std::max(0.0f, r.width - 2 * margin), r.height}, text);
   };
-  row(layout.title, screen.title);
-  if (!screen.score_row.empty()) row(layout.score_row, screen.score_row);
-  if (!screen.target_row.empty()) row(layout.target_row, screen.target_row);
+  row(layout.title, screen_view.title);
+  if (!screen_view.score_row.empty()) row(layout.score_row, screen_view.score_row);
+  if (!screen_view.target_row.empty()) row(layout.target_row, screen_view.target_row);
   gui::begin_group(layout.panel);
-  if (screen.name_field) {
+  if (screen_view.name_field) {
     gui::text_field(layout.name_field, playerName, kNameLength);
     log("playerName " + playerName);
   }
-  for (const timed::OverlayButton& b : screen.buttons)
+  for (const timed::OverlayButton& b : screen_view.buttons)
     if (gui::button(layout.buttons[b.place - 1], "", b.style)) perform(b.action);
-  if (screen.sound_button) sound_button(layout.sound_button);
+  if (screen_view.sound_button) sound_button(layout.sound_button);
   gui::end_group();
   gui::end_group();
 }

@@ -40,17 +40,18 @@ void highScores::on_start() {
 }
 
 void highScores::on_gui() {
-  const int H = engine().screen_height();
-  const auto h = static_cast<float>(H);
+  const Vec2 screen(static_cast<float>(engine().screen_width()), static_cast<float>(engine().screen_height()));
   gui::set_skin(gui::load_skin(skin1));
-  gui::box(Rect{0, 0, static_cast<float>(engine().screen_width()), h});
-  // The table keeps to the portrait column of a wide screen (all of a portrait one).
-  const Vec2 screen(static_cast<float>(engine().screen_width()), h);
-  const LayoutColumn column = layout_column(screen);
-  const auto w = static_cast<float>(static_cast<int>(column.width));
+  gui::box(Rect{0, 0, screen.x, screen.y});
+  // The table keeps to the layout box: the portrait column of a wide screen, the band across a tall
+  // one, all of a 9:16 one.
+  const LayoutBox area = layout_box(screen);
+  const auto w = static_cast<float>(static_cast<int>(area.width));
+  const int H = static_cast<int>(area.height);
+  const auto h = static_cast<float>(H);
   // Rows and their text grow and shrink with the screen, as the menu's panel around them does.
   const float scale = reference_scale(screen);
-  gui::begin_group(Rect{column.left, 0, column.width, h});
+  gui::begin_group(Rect{area.left, area.top, area.width, area.height});
   gui::set_text_scale(scale);
   gui::begin_scroll_view(Rect{w / 5.5f, static_cast<float>(H / 6), w / 1.5f, h / 1.2f}, scrollPosition,
                          Rect{0, 0, 0, h / 1.5f});

@@ -221,6 +221,10 @@ static ImU32 packed(Vec4 c) {
 
 void GuiModule::Impl::draw_elements(ImDrawList& list, Vec2 screen) {
   const float k = reference_scale(screen);
+  const LayoutBox box = layout_box(screen);
+  // What is laid out keeps to the layout box (a carousel's next picture stays out of a wide
+  // screen's side bars); backdrops cover the screen.
+  list.PushClipRect(ImVec2(box.left, box.top), ImVec2(box.left + box.width, box.top + box.height));
   for (const Element& e : elements) {
     if (e.image) {
       const ScreenImage& img = *e.image;
@@ -233,8 +237,11 @@ void GuiModule::Impl::draw_elements(ImDrawList& list, Vec2 screen) {
         const Vec2 fit = t.size * s;
         r = Rect{r.x + (r.width - fit.x) / 2, r.y + (r.height - fit.y) / 2, fit.x, fit.y};
       }
-      list.AddImage(reinterpret_cast<ImTextureID>(t.id), im(r.min()), im(r.max()), ImVec2(0, 0), ImVec2(1, 1),
-                    packed(img.color));
+      const BackdropSpan span = backdrop_span(r, screen);
+      if (span.backdrop) list.PushClipRectFullScreen();
+      list.AddImage(reinterpret_cast<ImTextureID>(t.id), im(span.rect.min()), im(span.rect.max()),
+                    ImVec2(0, span.v0), ImVec2(1, span.v1), packed(img.color));
+      if (span.backdrop) list.PopClipRect();
     } else {
       const ScreenLabel& lab = *e.label;
       TextLook look;
@@ -246,6 +253,7 @@ void GuiModule::Impl::draw_elements(ImDrawList& list, Vec2 screen) {
       paint_text(list, look, lab.text(), lab.screen_rect());
     }
   }
+  list.PopClipRect();
 }
 
 void GuiModule::Impl::note_image_presses(Engine& engine) {

@@ -7,6 +7,7 @@
 
 #include "engine/app/state_dump.hpp"
 #include "engine/gui/screen_label.hpp"
+#include "engine/gui/screen_placement.hpp"
 #include "gui_harness.hpp"
 #include "store/log_capture.hpp"
 #include "test_components.hpp"
@@ -54,36 +55,72 @@ TEST_P(ImageHit, TestsTheRectangleOnTheScreen) {
   EXPECT_EQ(image.hit_test(c.point), c.hit);
 }
 
-struct ColumnCase {
+struct BoxCase {
   const char* name;
-  Vec2 screen;  // pixels
-  float x;      // the image's viewport x (100 x 100 reference pixels, centred on it)
-  Rect rect;    // where it lands
+  Vec2 screen;    // pixels
+  Vec2 viewport;  // the image's viewport position (100 x 100 reference pixels, centred on it)
+  Rect rect;      // where it lands
 };
 
-class LayoutColumn : public ::testing::TestWithParam<ColumnCase> {};
+class LayoutBoxPlacement : public ::testing::TestWithParam<BoxCase> {};
 
-// A landscape window keeps the portrait layout in a 405-pixel column down its middle (x 437.5 to
-// 842.5 on 1280 x 720, where a 720 x 1280 backdrop is drawn); a portrait screen as narrow as the
-// reference or narrower spreads it over its whole width.
+// The layout is the reference's, scaled as a whole into the largest 9:16 box the screen holds: a
+// landscape window keeps it in a 405-pixel column down its middle (x 437.5 to 842.5 on 1280 x 720),
+// a phone taller than 9:16 in a band across its middle (y 240 to 2160 on 1080 x 2400, at 1.5 screen
+// pixels a reference pixel: 1080 / 720).
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LayoutColumn,
-    ::testing::Values(ColumnCase{"LandscapeMiddle", {1280, 720}, 0.5f, {611.875f, 331.875f, 56.25f, 56.25f}},
-                      ColumnCase{"LandscapeRightCorner", {1280, 720}, 0.9f, {773.875f, 331.875f, 56.25f, 56.25f}},
-                      ColumnCase{"LandscapeLeftEdge", {1280, 720}, 0.0f, {409.375f, 331.875f, 56.25f, 56.25f}},
-                      ColumnCase{"Reference", {720, 1280}, 0.9f, {598, 590, 100, 100}},
-                      ColumnCase{"NarrowPhone", {1080, 2400}, 0.9f, {878.25f, 1106.25f, 187.5f, 187.5f}}),
+    Cases, LayoutBoxPlacement,
+    ::testing::Values(
+        BoxCase{"LandscapeMiddle", {1280, 720}, {0.5f, 0.5f}, {611.875f, 331.875f, 56.25f, 56.25f}},
+        BoxCase{"LandscapeRightCorner", {1280, 720}, {0.9f, 0.5f}, {773.875f, 331.875f, 56.25f, 56.25f}},
+        BoxCase{"LandscapeLeftEdge", {1280, 720}, {0.0f, 0.5f}, {409.375f, 331.875f, 56.25f, 56.25f}},
+        BoxCase{"Reference", {720, 1280}, {0.9f, 0.5f}, {598, 590, 100, 100}},
+        BoxCase{"TallPhoneMiddle", {1080, 2400}, {0.9f, 0.5f}, {897, 1125, 150, 150}},
+        BoxCase{"TallPhoneNearTheTop", {1080, 2400}, {0.5f, 0.9f}, {465, 357, 150, 150}},
+        BoxCase{"TallPhoneBottomEdge", {1080, 2400}, {0.5f, 0.0f}, {465, 2085, 150, 150}},
+        BoxCase{"EighteenByNine", {720, 1440}, {0.9f, 0.5f}, {598, 670, 100, 100}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST_P(LayoutColumn, ViewportXRunsAcrossThePortraitColumn) {
-  const ColumnCase& c = GetParam();
+TEST_P(LayoutBoxPlacement, ViewportPositionsRunAcrossTheLayoutBox) {
+  const BoxCase& c = GetParam();
   GuiHarness h("", static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
-  auto& image = h.add<ScreenImage>("Image", "ScreenImage", Vec3(c.x, 0.5f, 0));
+  auto& image = h.add<ScreenImage>("Image", "ScreenImage", Vec3(c.viewport.x, c.viewport.y, 0));
   const Rect r = image.screen_rect();
   EXPECT_FLOAT_EQ(r.x, c.rect.x);
   EXPECT_FLOAT_EQ(r.y, c.rect.y);
   EXPECT_FLOAT_EQ(r.width, c.rect.width);
   EXPECT_FLOAT_EQ(r.height, c.rect.height);
+}
+
+// A backdrop reaches a tall screen's top and bottom edges by drawing its edge rows on; on a 9:16
+// or wider screen, and for anything smaller than the box, nothing changes.
+TEST(BackdropSpan, ABackdropCoversATallScreenAndNothingElseMoves) {
+  struct Case {
+    const char* what;
+    Vec2 screen;
+    Rect placed;
+    bool backdrop;
+    Rect rect;
+    float v0, v1;
+  };
+  const Case table[] = {
+      {"a backdrop on 1080 x 2400", {1080, 2400}, {0, 240, 1080, 1920}, true, {0, 0, 1080, 2400}, -0.125f, 1.125f},
+      {"a wide shade on 1080 x 2400", {1080, 2400}, {-1260, 240, 3600, 1920}, true, {-1260, 0, 3600, 2400},
+       -0.125f, 1.125f},
+      {"a backdrop on 720 x 1280", {720, 1280}, {0, 0, 720, 1280}, true, {0, 0, 720, 1280}, 0, 1},
+      {"a backdrop on 1280 x 720", {1280, 720}, {437.5f, 0, 405, 720}, true, {437.5f, 0, 405, 720}, 0, 1},
+      {"a button on 1080 x 2400", {1080, 2400}, {300, 1000, 480, 150}, false, {300, 1000, 480, 150}, 0, 1},
+  };
+  for (const Case& c : table) {
+    const BackdropSpan span = backdrop_span(c.placed, c.screen);
+    EXPECT_EQ(span.backdrop, c.backdrop) << c.what;
+    EXPECT_FLOAT_EQ(span.rect.y, c.rect.y) << c.what;
+    EXPECT_FLOAT_EQ(span.rect.height, c.rect.height) << c.what;
+    EXPECT_FLOAT_EQ(span.rect.x, c.rect.x) << c.what;
+    EXPECT_FLOAT_EQ(span.rect.width, c.rect.width) << c.what;
+    EXPECT_FLOAT_EQ(span.v0, c.v0) << c.what;
+    EXPECT_FLOAT_EQ(span.v1, c.v1) << c.what;
+  }
 }
 
 struct Layer {
