@@ -50,6 +50,13 @@ void throwAllBall::on_start() {
 
 void throwAllBall::on_update() {
   if (!state::TimeController::gameRunning) return;
+  // The lane held still (the pause window or the finished game's window is up): a hold in
+  // progress is let go, as a release that is no throw leaves the ball where it lies, and the
+  // pointer on the window does not reach the ball. Play on, the ball is picked up again.
+  if (engine().time().time_scale <= 0) {
+    drop_hold();
+    return;
+  }
   const Input& input = engine().systems().get<Input>();
   // The pointer's ray counts only while the ball is held and on a press or a release: the rest of
   // the time (the ball rolling, the camera following it) it is not cast.
@@ -112,6 +119,10 @@ void throwAllBall::throw_ball(const Vec3& target) {
     last_hook_ = hook_of(swipe_);
     if (last_hook_ != 0) body->set_angular_velocity(Vec3(0, 0, last_hook_));
   }
+  drop_hold();
+}
+
+void throwAllBall::drop_hold() {
   isBallTouch[0] = false;
   swipe_.clear();
 }

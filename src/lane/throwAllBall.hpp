@@ -3,7 +3,8 @@
 // go over a release zone. Four seconds after a throw the ball and the camera are put back and the
 // score keeper on "Cube" is told that the ball is over. A swipe that curves on the screen puts side
 // rotation on the ball, which the dry back end of the lane turns into a hook; a straight swipe
-// throws a ball without spin.
+// throws a ball without spin. While the lane is held still (time scale 0) the ball cannot be held:
+// a hold is let go and the pointer is not followed.
 
 #include <array>
 #include <cstdint>
@@ -59,6 +60,8 @@ class throwAllBall : public Component {
  private:
   void throw_ball(const Vec3& target);
   void follow_throw();
+  // The ball is no longer held; the swipe so far is forgotten.
+  void drop_hold();
   bool reset_pending_ = false;
   std::vector<Vec2> swipe_;  // the pointer since it left the drag area, while the ball is touched
   float last_hook_ = 0;

@@ -174,6 +174,57 @@ INSTANTIATE_TEST_SUITE_P(Swipes, LaneHook,
                                            HookCase{"AHandsWobbleStaysStraight", 0.05f, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// The pause window over the lane: a hold taken into the pause is let go, and what the pointer does
+// while the window is up never throws; after Resume the ball is picked up again as usual. A ball
+// already rolling when play is paused rolls on after Resume.
+TEST(LaneThrow, NoThrowComesFromThePointerWhileThePauseWindowIsUp) {
+  const std::string hold = "pointer down @bowlingBall\nframes 2\npointer move @3,6.28,12.4\nframes 2\n";
+  const std::string pause = "key down back\nframes 2\nkey up back\nframes 2\n";
+  const std::string swipe = "pointer move @3,6.28,32\nframes 2\npointer move @3,6.28,80\nframes 2\n"
+                            "pointer up @3,6.28,80\nframes 5\n";
+  const std::string press_lane = "pointer down @-3,6.28,12.4\nframes 2\n";
+  const std::string resume = "pointer down @UI/pause_window/pause_resume\nframes 2\n"
+                             "pointer up @UI/pause_window/pause_resume\nframes 2\n";
+  struct Case {
+    const char* name;
+    std::string until_resumed;  // from the lane at rest to just after Resume
+    bool thrown;                // a ball rolls after Resume
+  };
+  const Case cases[] = {
+      {"a hold swiped off and let go under the window", hold + pause + swipe + resume, false},
+      {"a hold let go where it lies under the window, swiped after Resume",
+       hold + pause + "pointer up @3,6.28,12.4\nframes 2\n" + resume + press_lane + swipe, false},
+      {"the ball pressed and swiped under the window", "frames 2\n" + pause + "pointer down @bowlingBall\nframes 2\n" +
+                                                           "pointer move @3,6.28,12.4\nframes 2\n" + swipe + resume,
+       false},
+      {"a ball rolling when play is paused", kThrow + "\nframes 20\n" + pause + "wait 1\n" + resume, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LaneScript s;
+    s.line(c.until_resumed).wait(1).dump("resumed.json");
+    // A little later (after the reset of any ball thrown by mistake), the ball is thrown as usual.
+    if (!c.thrown) s.wait(3.5).line(kThrow).wait(1.5).dump("thrown_again.json");
+    s.wait(4).dump("scored.json");
+    LaneRun run;
+    ASSERT_EQ(run.run(s.text()).status, 0) << run.errors;
+    const LaneDump resumed = run.dump("resumed.json");
+    ASSERT_TRUE(resumed.ok()) << run.errors;
+    ASSERT_EQ(resumed.time_scale(), 1.0f) << "play did not resume";
+    EXPECT_EQ(resumed.log_lines("is_first_round  = ").size(), c.thrown ? 1u : 0u);
+    if (c.thrown) {
+      EXPECT_GT(resumed.position("bowlingBall").z, 100.0f) << "the ball did not roll on";
+    } else {
+      EXPECT_LT(resumed.position("bowlingBall").z, 20.0f) << "the ball was thrown";
+      const LaneDump again = run.dump("thrown_again.json");
+      EXPECT_GT(again.position("bowlingBall").z, 100.0f);
+      EXPECT_EQ(again.log_lines("is_first_round  = ").size(), 1u);
+    }
+    // The one ball thrown is brought back and scored.
+    expect_reset_and_scored(run.dump("scored.json"));
+  }
+}
+
 // GamePlay with a tall post in the drag area, beside the ball's path: a dragged pointer can reach
 // above the drag height on its face.
 fs::path scene_with_post(const TempDir& folder) {
