@@ -84,8 +84,14 @@ void Gallery::swipe(Vec2 at) {
   }
 }
 
+// The glide's steps stop within one step of the whole position (the last step would pass it), so
+// the carousel is put on it exactly: off by that step, a picture shows a few pixels off centre and
+// every later drag starts from there.
+void Gallery::settle(float whole) { set_position(whole + 0.0f); }  // + 0: -0 is shown as 0
+
 void Gallery::CompleteLeft() {
   float s = position();
+  const float target = std::ceil(s);
   log("CompleteLeft x " + text_of(s));
   log("CompleteLeft" + text_of(std::ceil(position())));
   while (s < std::ceil(position())) {
@@ -93,10 +99,12 @@ void Gallery::CompleteLeft() {
     log("L: " + text_of(s));
     s += kSlideStep;
   }
+  settle(target);
 }
 
 void Gallery::CompleteRight() {
   float s = position();
+  const float target = std::floor(s);
   log("CompleteRight x " + text_of(s));
   log("CompleteRight" + text_of(std::floor(position())));
   while (s > std::floor(position())) {
@@ -104,6 +112,7 @@ void Gallery::CompleteRight() {
     log("R :" + text_of(s));
     s -= kSlideStep;
   }
+  settle(target);
 }
 
 }  // namespace pf

@@ -22,7 +22,8 @@ class Gallery : public Component {
   void on_create() override;
   void on_update() override;
 
-  // The slides to the whole position above (CompleteLeft) or below (CompleteRight) the carousel's.
+  // The slides to the whole position above (CompleteLeft) or below (CompleteRight) the carousel's,
+  // ending exactly on it (a carousel already on a whole position stays there).
   void CompleteLeft();
   void CompleteRight();
 
@@ -32,6 +33,8 @@ class Gallery : public Component {
   bool on_carousel(Vec2 at) const;
   float position() const;
   void set_position(float x);
+  // Ends a glide on the whole position `whole`.
+  void settle(float whole);
 };
 
 }  // namespace pf

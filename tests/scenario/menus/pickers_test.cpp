@@ -121,29 +121,31 @@ struct Swipe {
   int to_x;
   int start_level;  // reached with the next button first
   int level;        // after the swipe
-  float low, high;  // where the carousel ends
+  float x;          // where the carousel comes to rest: on the level's picture
+  int hold_frames = 6;
 };
 
 TEST(LevelCarousel, SwipesSlideToTheNextOrPreviousLevelOnAPhoneAndWithAMouse) {
   const Swipe cases[] = {
-      {160, 1, 2, -1.0f, -0.99f},   // left from level 1: just above the next whole number down
-      {560, 1, 1, 0.0f, 0.01f},     // right on level 1: back down to just above 0
-      {560, 2, 1, -0.01f, 0.0f},    // right from level 2: just below the next whole number up
-      {160, 3, 3, -2.01f, -2.0f},   // left on level 3: back up to just below -2
+      {160, 1, 2, -1.0f},      // left from level 1: on to the next whole number down
+      {160, 1, 2, -1.0f, 40},  // the same after a long drag, from further along
+      {560, 1, 1, 0.0f},       // right on level 1: back to 0
+      {560, 2, 1, 0.0f},       // right from level 2: on to the next whole number up
+      {160, 3, 3, -2.0f},      // left on level 3: back to -2
   };
   for (const std::string platform : {"android", "desktop"}) {
     for (const Swipe& c : cases) {
-      SCOPED_TRACE(platform + " to " + std::to_string(c.to_x) + " from level " + std::to_string(c.start_level));
+      SCOPED_TRACE(platform + " to " + std::to_string(c.to_x) + " from level " + std::to_string(c.start_level) +
+                   " held " + std::to_string(c.hold_frames));
       MenuRun run(platform);
       std::string script = "frames 2\n";
       for (int l = 1; l < c.start_level; ++l) script += press(platform, "LevelNext");
-      script += "dump before.json\n" + swipe(platform, c.to_x) + "dump after.json\n";
+      script += "dump before.json\n" + swipe(platform, c.to_x, c.hold_frames) + "dump after.json\n";
       ASSERT_EQ(run.run(script, "Select_player_mode"), 0) << run.errors;
       EXPECT_FLOAT_EQ(carousel_x(run.dump("before.json")), static_cast<float>(1 - c.start_level));
       const json after = run.dump("after.json");
       EXPECT_EQ(after["class_values"]["Gallery.currentLevel"], c.level);
-      EXPECT_GE(carousel_x(after), c.low);
-      EXPECT_LE(carousel_x(after), c.high);
+      EXPECT_EQ(carousel_x(after), c.x);  // exactly: a step short shows the picture off centre
       EXPECT_EQ(log_count(after, "currentLevel" + std::to_string(c.level)), 1);
     }
   }
