@@ -1,5 +1,7 @@
 #include "engine/core/camera.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/object.hpp"
@@ -28,8 +30,15 @@ Mat4 Camera::view() const {
   return glm::lookAtLH(eye, eye + q * Vec3(0, 0, 1), q * Vec3(0, 1, 0));
 }
 
+float vertical_field_of_view(float field_of_view, float aspect) {
+  if (!(aspect > 0) || aspect >= kReferenceAspect) return field_of_view;
+  const float half = std::atan(std::tan(glm::radians(field_of_view) / 2) * kReferenceAspect / aspect);
+  return std::min(glm::degrees(2 * half), 179.0f);
+}
+
 Mat4 Camera::projection(float aspect) const {
-  return glm::perspectiveLH_NO(glm::radians(field_of_view), aspect, near_plane, far_plane);
+  return glm::perspectiveLH_NO(glm::radians(vertical_field_of_view(field_of_view, aspect)), aspect, near_plane,
+                               far_plane);
 }
 
 Ray Camera::screen_ray(Vec2 pixel, Vec2 screen) const {

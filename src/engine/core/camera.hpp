@@ -8,6 +8,15 @@
 
 namespace pf {
 
+// The screen shape the scenes are framed for: 720 x 1280, width over height.
+inline constexpr float kReferenceAspect = 720.0f / 1280.0f;
+
+// The vertical angle (degrees) a camera of `field_of_view` sees on a screen of `aspect` (width over
+// height): its own on a screen as wide as the reference or wider; on a taller one (a phone of 9:20)
+// a wider one, so that it sees as far across as on the reference and the scene keeps its framing
+// in the band where the screen's layout is.
+float vertical_field_of_view(float field_of_view, float aspect);
+
 // A ray in world space; direction is unit length.
 struct Ray {
   Vec3 origin{0};
@@ -18,14 +27,14 @@ class Camera : public Component {
  public:
   static void describe(Describer<Camera>& d);
 
-  float field_of_view = 60.0f;                // vertical, degrees (1..179)
+  float field_of_view = 60.0f;                // vertical, degrees (1..179), on a 9:16 screen or wider
   float near_plane = 0.3f;                    // world units, > 0
   float far_plane = 1000.0f;                  // world units, > near_plane
   Vec4 background{0.1f, 0.12f, 0.16f, 1.0f};  // clear colour, RGBA 0..1
 
   void fields_applied();
 
-  // View and projection for the screen's aspect.
+  // View and projection for the screen's aspect (see vertical_field_of_view).
   Mat4 view() const;
   Mat4 projection(float aspect) const;
   // The ray from the camera through a screen point (pixels from the top-left corner).

@@ -227,7 +227,8 @@ void RenderModule::draw_shadows(const Camera& camera, float aspect) {
   if (casters.empty() || receivers.empty()) return;
   const float distance = std::min(key.shadow_distance, camera.far_plane);
   if (distance <= camera.near_plane) return;
-  const auto slice = view_slice(camera.view(), camera.field_of_view, aspect, camera.near_plane, distance);
+  const auto slice = view_slice(camera.view(), vertical_field_of_view(camera.field_of_view, aspect), aspect,
+                                camera.near_plane, distance);
   const ShadowFit fit = fit_shadow(slice, key.direction(), receivers, casters, shadow_map_.size());
   light_view_projection_ = fit.view_projection;
   shadow_texel_world_ = fit.texel_world;
