@@ -7,7 +7,7 @@ namespace pf {
 
 void backScript::on_update() {
   const Input* input = engine().systems().find<Input>();
-  if (input && input->key_held(kBackKey)) engine().load_scene("MAIN_menu");
+  if (input && input->key_down(kBackKey)) engine().load_scene("MAIN_menu");
 }
 
 }  // namespace pf

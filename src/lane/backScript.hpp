@@ -1,5 +1,5 @@
 #pragma once
-// While the back key is held, goes back to the main menu.
+// The back key goes back to the main menu.
 
 #include "engine/core/component.hpp"
 
@@ -7,7 +7,8 @@ namespace pf {
 
 class backScript : public Component {
  public:
-  // Asks for "MAIN_menu" on every frame the back key is held.
+  // Asks for "MAIN_menu" on the frame the back key goes down. A press is one step back: one held
+  // from an earlier screen is not seen here again.
   void on_update() override;
 };
 

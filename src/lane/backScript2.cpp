@@ -7,7 +7,7 @@ namespace pf {
 
 void backScript2::on_update() {
   const Input* input = engine().systems().find<Input>();
-  if (input && input->key_held(kBackKey)) engine().load_scene("Select_scene");
+  if (input && input->key_down(kBackKey)) engine().load_scene("Select_scene");
 }
 
 }  // namespace pf

@@ -100,19 +100,30 @@ TEST(MenuFlow, TheBackKeyOnEachScreen) {
   }
 }
 
-// A back key still held when the next screen starts is seen there too: held on the players'
-// screen, it goes back two screens.
-TEST(MenuFlow, AHeldBackKeyGoesBackScreenAfterScreen) {
-  MenuRun run("desktop");
-  ASSERT_EQ(run.run("frames 2\ndump before.json\nkey down back\nframes 4\nkey up back\nframes 2\ndump after.json\n",
-                    "Select_player_mode"),
-            0)
-      << run.errors;
-  const auto after = run.dump("after.json");
-  EXPECT_EQ(after["scene"], "MAIN_menu");
-  ASSERT_GE(after["loads"].size(), 2u);
-  EXPECT_EQ(after["loads"][0], "Select_scene");
-  EXPECT_EQ(after["loads"][1], "MAIN_menu");
+// A press of the back key goes one screen back however long it is held (a finger on a phone's
+// back button stays down for many frames); the next press goes one more.
+TEST(MenuFlow, EachHeldPressOfTheBackKeyGoesOneScreenBack) {
+  struct Case {
+    const char* platform;
+    int held_frames;
+  };
+  const Case table[] = {{"desktop", 2}, {"desktop", 30}, {"android", 30}};
+  for (const Case& c : table) {
+    SCOPED_TRACE(std::string(c.platform) + ", held " + std::to_string(c.held_frames) + " frames");
+    MenuRun run(c.platform);
+    const std::string back = "key down back\nframes " + std::to_string(c.held_frames) + "\nkey up back\nframes 3\n";
+    ASSERT_EQ(run.run("frames 2\ndump start.json\n" + back + "dump lanes.json\n" + back + "dump menu.json\n", "Select_player_mode"), 0)
+        << run.errors;
+    const auto lanes = run.dump("lanes.json");
+    EXPECT_EQ(lanes["scene"], "Select_scene");
+    EXPECT_EQ(lanes["loads"], nlohmann::json::array({"Select_scene"}));
+    const auto menu = run.dump("menu.json");
+    EXPECT_EQ(menu["scene"], "MAIN_menu");
+    EXPECT_EQ(menu["loads"], nlohmann::json::array({"MAIN_menu"}));
+    // The press that brought the menu up does not also ask to quit.
+    EXPECT_FALSE(active(menu, "QuitPanel"));
+    EXPECT_TRUE(active(menu, "GameObject"));
+  }
 }
 
 TEST(MenuFlow, TheQuitPanelQuitsOrGoesBackToTheMenu) {
