@@ -19,7 +19,8 @@ void highScores::describe(Describer<highScores>& d) {
       .field("skin1", &highScores::skin1)
       .field("scrollPosition", &highScores::scrollPosition)
       .field("namesSpace", &highScores::namesSpace)
-      .field("scoreSpace", &highScores::scoreSpace);
+      .field("scoreSpace", &highScores::scoreSpace)
+      .field("list_box", &highScores::list_box);
 }
 
 std::string highScores::Clean(std::string_view text) {
@@ -51,10 +52,16 @@ void highScores::on_gui() {
   const auto h = static_cast<float>(H);
   // Rows and their text grow and shrink with the screen, as the menu's panel around them does.
   const float scale = reference_scale(screen);
-  gui::begin_group(Rect{area.left, area.top, area.width, area.height});
+  // The scroll view reaches far below the list (to the layout's foot); the picture behind the list
+  // bounds it, so the view and its drag area stop where the list is seen to end.
+  const ScreenImage* box = list_box.get();
+  const Rect bounds = box ? box->screen_rect() : Rect{area.left, area.top, area.width, area.height};
+  gui::begin_group(bounds);
   gui::set_text_scale(scale);
-  gui::begin_scroll_view(Rect{w / 5.5f, static_cast<float>(H / 6), w / 1.5f, h / 1.2f}, scrollPosition,
-                         Rect{0, 0, 0, h / 1.5f});
+  const Vec2 from_bounds = Vec2(area.left, area.top) - bounds.min();
+  gui::begin_scroll_view(
+      Rect{from_bounds.x + w / 5.5f, from_bounds.y + static_cast<float>(H / 6), w / 1.5f, h / 1.2f},
+      scrollPosition, Rect{0, 0, 0, h / 1.5f});
   log("high " + std::to_string(timed::high_score_lines(highScoresString)));
   for (const timed::HighScoreRow& row : timed::high_score_rows(highScoresString)) {
     gui::set_label_text_color(row.color);

@@ -181,6 +181,48 @@ TEST(MenuFlow, PanelsOpenOverTheMenuAndStopItsHoverLooks) {
   }
 }
 
+// The back key with a panel open closes that panel, as its own close button does (the x brings the
+// menu up anew; the flag panel's back arrow closes it a second later), and asks nothing; only with
+// nothing open does it ask whether to quit, and that question's buttons answer.
+TEST(MenuFlow, TheBackKeyClosesAnOpenPanelBeforeItAsksToQuit) {
+  struct Case {
+    const char* button;  // opens the panel
+    const char* panel;
+    bool reloads;  // closed by bringing the menu up anew
+  };
+  const Case table[] = {
+      {"scores", "ScorePanel", true},
+      {"credits", "CreditPanel", true},
+      {"btn_team", "selectionmenu", false},
+  };
+  // Held for a while, as a finger on a phone's back button is; then past the flag panel's second.
+  const std::string back = "key down back\nframes 10\nkey up back\nwait 1.2\n";
+  for (const std::string platform : {"desktop", "android"}) {
+    for (const Case& c : table) {
+      SCOPED_TRACE(platform + ", " + c.panel);
+      MenuRun run(platform);
+      const std::string script = "frames 2\n" + press(platform, c.button) + "dump open.json\n" + back +
+                                 "dump closed.json\n" + back + "dump asked.json\n" + press(platform, "quit_resume") +
+                                 "dump resumed.json\n";
+      ASSERT_EQ(run.run(script), 0) << run.errors;
+      ASSERT_TRUE(active(run.dump("open.json"), c.panel));
+      const auto closed = run.dump("closed.json");
+      EXPECT_FALSE(active(closed, c.panel));
+      EXPECT_FALSE(active(closed, "QuitPanel"));
+      EXPECT_TRUE(active(closed, "GameObject"));
+      EXPECT_EQ(closed["loads"], c.reloads ? nlohmann::json::array({"MAIN_menu"}) : nlohmann::json::array());
+      const auto asked = run.dump("asked.json");
+      EXPECT_TRUE(active(asked, "QuitPanel"));
+      EXPECT_FALSE(active(asked, c.panel));
+      EXPECT_TRUE(asked["loads"].empty());
+      const auto resumed = run.dump("resumed.json");
+      EXPECT_EQ(resumed["loads"], nlohmann::json::array({"MAIN_menu"}));
+      EXPECT_FALSE(active(resumed, "QuitPanel"));
+      EXPECT_TRUE(active(resumed, "GameObject"));
+    }
+  }
+}
+
 TEST(MenuFlow, MoreGamesOpensNoEmptyAddress) {
   MenuRun run("desktop");
   ASSERT_EQ(run.run("frames 2\n" + press("desktop", "more_games") + "dump after.json\n"), 0) << run.errors;

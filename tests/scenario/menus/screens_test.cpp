@@ -1,5 +1,5 @@
 // What every screen carries: the screenshot key, the spinner on its loading object; and the
-// credits panel, which names the game and its libraries and closes with the back key on Android.
+// credits panel, which names the game and its libraries and closes with the back key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,7 +49,7 @@ std::string click(const std::string& object) {
          "\nframes 1\n";
 }
 
-TEST(CreditsPanel, NamesTheGameAndItsLibrariesAndTheBackKeyClosesItOnlyOnAndroid) {
+TEST(CreditsPanel, NamesTheGameAndItsLibrariesAndTheBackKeyClosesItOnEveryPlatform) {
   for (const std::string platform : {"android", "ios", "desktop"}) {
     SCOPED_TRACE(platform);
     MenuRun run(platform);
@@ -64,7 +64,9 @@ TEST(CreditsPanel, NamesTheGameAndItsLibrariesAndTheBackKeyClosesItOnlyOnAndroid
     for (const char* name : {"PINFALL", "SDL2", "SDL2_mixer", "Bullet", "libepoxy", "Dear ImGui", "GLM", "nlohmann/json",
                              "spdlog", "CLI11", "stb", "SQLite", "DejaVu", "zlib", "MIT", "BSD", "public domain"})
       EXPECT_NE(credits.find(name), std::string::npos) << name;
-    EXPECT_EQ(active(run.dump("after.json"), "CreditPanel"), platform != "android");
+    const json after = run.dump("after.json");
+    EXPECT_FALSE(active(after, "CreditPanel"));
+    EXPECT_FALSE(active(after, "QuitPanel"));
   }
 }
 
