@@ -223,6 +223,26 @@ TEST(MenuFlow, TheBackKeyClosesAnOpenPanelBeforeItAsksToQuit) {
   }
 }
 
+// The back key on the quit question answers it as Resume does, as a phone's back key dismisses a
+// question; a second press asks again.
+TEST(MenuFlow, TheBackKeyOnTheQuitQuestionResumes) {
+  const std::string back = "key down back\nframes 10\nkey up back\nwait 1.2\n";
+  for (const std::string platform : {"desktop", "android"}) {
+    SCOPED_TRACE(platform);
+    MenuRun run(platform);
+    ASSERT_EQ(run.run("frames 2\n" + back + "dump asked.json\n" + back + "dump answered.json\n" + back +
+                      "dump asked_again.json\n"),
+              0)
+        << run.errors;
+    EXPECT_TRUE(active(run.dump("asked.json"), "QuitPanel"));
+    const auto answered = run.dump("answered.json");
+    EXPECT_FALSE(active(answered, "QuitPanel"));
+    EXPECT_TRUE(active(answered, "GameObject"));
+    EXPECT_EQ(answered["loads"], nlohmann::json::array({"MAIN_menu"})) << "Resume brings the menu up anew";
+    EXPECT_TRUE(active(run.dump("asked_again.json"), "QuitPanel"));
+  }
+}
+
 TEST(MenuFlow, MoreGamesOpensNoEmptyAddress) {
   MenuRun run("desktop");
   ASSERT_EQ(run.run("frames 2\n" + press("desktop", "more_games") + "dump after.json\n"), 0) << run.errors;
