@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "state/class_values.hpp"
 #include "state/settings.hpp"
 
 namespace pf {
@@ -41,6 +42,9 @@ Sequence selection_menu::action_up() {
   co_await wait_seconds(1);
   if (BtnType == Btns::Back) {
     if (Object* panel = gameobject.get()) panel->set_active(false);
+    // The menu's buttons answer again: with the flag left set, the sound switch, the panels'
+    // buttons and the hover looks stayed dead until the menu was loaded anew.
+    state::menubtns::is_child_window_show = false;
     send_message("flag", "resetflage");
     play_clip(*this, "GameObject/btn_play", "btn_play_normal");
     play_clip(*this, "GameObject/btn_team", "btn_team_normal");

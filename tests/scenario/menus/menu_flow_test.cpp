@@ -181,6 +181,24 @@ TEST(MenuFlow, PanelsOpenOverTheMenuAndStopItsHoverLooks) {
   }
 }
 
+// The flag panel closed by its back arrow gives the menu back whole: the sound switch and the
+// other panels' buttons answer again without the menu being loaded anew.
+TEST(MenuFlow, TheMenuAnswersAgainAfterTheFlagPanelCloses) {
+  MenuRun run("desktop");
+  const std::string script = "frames 2\n" + press("desktop", "btn_team") + "dump open.json\n" +
+                             press("desktop", "selectionmenu/back") + "wait 1.2\ndump closed.json\n" +
+                             press("desktop", "btn_setting") + "dump sound.json\n" + press("desktop", "credits") +
+                             "dump credits.json\n";
+  ASSERT_EQ(run.run(script), 0) << run.errors;
+  EXPECT_EQ(run.dump("open.json")["class_values"]["menubtns.is_child_window_show"], true);
+  const auto closed = run.dump("closed.json");
+  EXPECT_FALSE(active(closed, "selectionmenu"));
+  EXPECT_EQ(closed["class_values"]["menubtns.is_child_window_show"], false);
+  EXPECT_TRUE(closed["loads"].empty()) << "closed in place, not by loading the menu anew";
+  EXPECT_EQ(run.dump("sound.json")["settings"]["sound"], 0) << "the sound switch answers";
+  EXPECT_TRUE(active(run.dump("credits.json"), "CreditPanel"));
+}
+
 // The back key with a panel open closes that panel, as its own close button does (the x brings the
 // menu up anew; the flag panel's back arrow closes it a second later), and asks nothing; only with
 // nothing open does it ask whether to quit, and that question's buttons answer.
