@@ -4,12 +4,10 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/reference_screen.hpp"
 #include "engine/core/type_info.hpp"
 
 namespace pf {
-
-// The screen shape the scenes are framed for: 720 x 1280, width over height.
-inline constexpr float kReferenceAspect = 720.0f / 1280.0f;
 
 // The vertical angle (degrees) a camera of `field_of_view` sees on a screen of `aspect` (width over
 // height): its own on a screen as wide as the reference or wider; on a taller one (a phone of 9:20)

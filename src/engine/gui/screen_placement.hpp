@@ -8,15 +8,12 @@
 #include <algorithm>
 
 #include "engine/core/math.hpp"
+#include "engine/core/reference_screen.hpp"
 #include "engine/gui/rect.hpp"
 
 namespace pf {
 
 class Object;
-
-// The screen size that sizes in reference pixels are given for.
-inline constexpr float kReferenceHeight = 1280.0f;
-inline constexpr float kReferenceWidth = 720.0f;
 
 // Screen pixels per reference pixel on a screen of this size.
 inline float reference_scale(Vec2 screen) {
